@@ -1,0 +1,1 @@
+"""One module per family of pictures; each has a render() that saves its files."""
