@@ -1,0 +1,7 @@
+#include "core/components.h"
+
+namespace bingo::core {
+
+void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace bingo::core

@@ -1,0 +1,7 @@
+#include "economy/components.h"
+
+namespace bingo::economy {
+
+void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace bingo::economy

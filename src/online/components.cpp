@@ -1,0 +1,7 @@
+#include "online/components.h"
+
+namespace bingo::online {
+
+void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace bingo::online

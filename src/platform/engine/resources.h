@@ -1,0 +1,23 @@
+// The built-in files, by resource path: a path under assets/ without its extension.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bingo::inline platform {
+
+enum class ResourceKind { Text, Picture, Sound };  // .json, .svg, .ogg
+
+class Resources {
+ public:
+  // "LocalJson/GameConfig", "data/achievements". None when there is no such file.
+  static std::optional<std::string> Text(std::string_view path);
+  static bool Exists(ResourceKind kind, std::string_view path);
+
+  static std::string FileOf(ResourceKind kind, std::string_view path);
+  // The folder that holds assets/ and qml/: share/headliner-bingo beside the program's own folder.
+  static const std::string& Root();
+};
+
+}  // namespace bingo::inline platform

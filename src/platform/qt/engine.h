@@ -1,0 +1,42 @@
+// The running engine: the window, the scene tree and the frame loop. One exists at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/component_registry.h"
+
+namespace bingo::inline platform {
+
+class Stage;
+
+struct EngineOptions {
+  // In window pixels; 0 picks a phone shape that fits the desktop.
+  int width = 0;
+  int height = 0;
+  // Offscreen, with frames only when Step asks for them.
+  bool stepped = false;
+  // Empty takes the machine's.
+  std::string deviceId;
+};
+
+class Engine {
+ public:
+  // Throws std::runtime_error when no window can be opened.
+  Engine(const EngineOptions& options, ComponentRegistry registry);
+  // Destroys every component. The owner then calls ResetRunState.
+  ~Engine();
+
+  // Runs frames by the real clock until the game quits.
+  int Run();
+  // Runs frames of 1/60 s for that much real time, and at least one.
+  void Step(double seconds = 0);
+  bool HasQuit() const;
+
+  Stage& stage() { return *stage_; }
+
+ private:
+  std::unique_ptr<Stage> stage_;
+};
+
+}  // namespace bingo::inline platform

@@ -1,0 +1,106 @@
+#include "platform/storage/sqlite_settings_store.h"
+
+#include <filesystem>
+
+#include "platform/engine/log.h"
+
+namespace bingo::inline platform {
+namespace {
+
+std::string MoveAside(const std::string& file) {
+  std::string aside;
+  for (int n = 1; aside.empty() || std::filesystem::exists(aside); ++n) {
+    aside = fmt::format("{}.damaged-{}", file, n);
+  }
+  for (const char* part : {"", "-wal", "-shm"}) {
+    if (std::filesystem::exists(file + part)) std::filesystem::rename(file + part, aside + part);
+  }
+  return aside;
+}
+
+template <class Write>
+bool Attempt(std::string_view what, Write write) {
+  try {
+    write();
+    return true;
+  } catch (const SqliteError& error) {
+    Log::Error("Could not save {}: {}", what, error.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(const std::string& file) {
+  try {
+    Open(file);
+  } catch (const SqliteError& error) {
+    if (!error.damaged) throw;
+    database_.reset();
+    values_.clear();
+    Log::Error("{} is damaged ({}); it is kept as {}", file, error.what(), MoveAside(file));
+    Open(file);
+  }
+}
+
+void SqliteSettingsStore::Open(const std::string& file) {
+  database_.emplace(file);
+  database_->Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
+  auto check = database_->Prepare("PRAGMA integrity_check(1)");
+  if (check.Step() && check.Text(0) != "ok") throw SqliteError(check.Text(0), true);
+  for (auto rows = database_->Prepare("SELECT key, value FROM settings"); rows.Step();) {
+    values_[rows.Text(0)] = rows.IsInteger(1) ? Stored(static_cast<int>(rows.Integer(1))) : rows.Text(1);
+  }
+}
+
+template <class T>
+const T* SqliteSettingsStore::Find(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool SqliteSettingsStore::HasKey(std::string_view key) const { return values_.contains(key); }
+
+int SqliteSettingsStore::GetInt(std::string_view key, int fallback) const {
+  const auto* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+std::string SqliteSettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+bool SqliteSettingsStore::SetInt(std::string_view key, int value) { return Set(key, value); }
+
+bool SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
+  return Set(key, std::string(value));
+}
+
+bool SqliteSettingsStore::Set(std::string_view key, Stored value) {
+  const Stored& stored = values_[std::string(key)] = std::move(value);
+  return Attempt(key, [&] {
+    auto statement = database_->Prepare(
+        "INSERT INTO settings VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    statement.Bind(key);
+    std::visit([&](const auto& typed) { statement.Bind(typed); }, stored);
+    statement.Step();
+  });
+}
+
+bool SqliteSettingsStore::DeleteKey(std::string_view key) {
+  values_.erase(std::string(key));
+  return Attempt(key, [&] { database_->Prepare("DELETE FROM settings WHERE key = ?").Bind(key).Step(); });
+}
+
+bool SqliteSettingsStore::DeleteAll() {
+  values_.clear();
+  return Attempt("the settings", [&] { database_->Execute("DELETE FROM settings"); });
+}
+
+// A checkpoint syncs the write-ahead log, which ordinary writes leave to the system.
+bool SqliteSettingsStore::Flush() {
+  return Attempt("the settings", [&] { database_->Execute("PRAGMA wal_checkpoint(FULL)"); });
+}
+
+}  // namespace bingo::inline platform

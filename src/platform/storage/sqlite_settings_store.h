@@ -1,0 +1,41 @@
+// The settings store as one SQLite table.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include "platform/services/settings_store.h"
+#include "platform/storage/sqlite.h"
+
+namespace bingo::inline platform {
+
+class SqliteSettingsStore : public SettingsStore {
+ public:
+  // A damaged file is moved aside and a new one made. Throws when the file cannot be opened or written.
+  explicit SqliteSettingsStore(const std::string& file);
+
+  bool HasKey(std::string_view key) const override;
+  int GetInt(std::string_view key, int fallback) const override;
+  std::string GetString(std::string_view key, std::string_view fallback) const override;
+  bool SetInt(std::string_view key, int value) override;
+  bool SetString(std::string_view key, std::string_view value) override;
+  bool DeleteKey(std::string_view key) override;
+  bool DeleteAll() override;
+  bool Flush() override;
+
+ private:
+  using Stored = std::variant<int, std::string>;
+
+  void Open(const std::string& file);
+  bool Set(std::string_view key, Stored value);
+  template <class T>
+  const T* Find(std::string_view key) const;
+
+  std::optional<SqliteDatabase> database_;
+  // Reads come from here, so the game goes on with its own values even while the disk refuses them.
+  std::map<std::string, Stored, std::less<>> values_;
+};
+
+}  // namespace bingo::inline platform

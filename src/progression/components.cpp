@@ -1,0 +1,7 @@
+#include "progression/components.h"
+
+namespace bingo::progression {
+
+void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace bingo::progression

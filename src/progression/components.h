@@ -1,0 +1,10 @@
+// The components of this folder that QML can name.
+#pragma once
+
+#include "platform/engine/component_registry.h"
+
+namespace bingo::progression {
+
+void RegisterComponents(ComponentRegistry& registry);
+
+}  // namespace bingo::progression
