@@ -133,3 +133,4 @@ def save(resource, width, height, *children, view=None):
     file = ASSETS / f"{resource}.svg"
     file.parent.mkdir(parents=True, exist_ok=True)
     file.write_text(document(width, height, *children, view=view))
+    return file

@@ -1,0 +1,1 @@
+"""Objects that several sets draw. Each fills about 100 units square, centred on the origin."""
