@@ -1,0 +1,104 @@
+#include "platform/services/cloud_database.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "platform/engine/clock.h"
+#include "platform/engine/log.h"
+#include "platform/engine/main_thread.h"
+
+namespace bingo::inline platform {
+namespace {
+
+constexpr std::size_t kLongestKey = 768;
+
+// In ASCII order, so that push keys sort as the numbers they spell.
+constexpr std::string_view kPushDigits = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t kPushTimeLength = 8;
+constexpr std::size_t kPushRandomLength = 12;
+
+std::string Successor(std::string key) {
+  for (auto digit = key.rbegin(); digit != key.rend(); ++digit) {
+    *digit = kPushDigits[(kPushDigits.find(*digit) + 1) % kPushDigits.size()];
+    if (*digit != kPushDigits.front()) break;
+  }
+  return key;
+}
+
+}  // namespace
+
+bool IsValidCloudKey(std::string_view key) {
+  const auto forbidden = [](unsigned char c) {
+    return c < 0x20 || c == 0x7f ||
+           std::string_view("/.#$[]").find(static_cast<char>(c)) != std::string::npos;
+  };
+  return !key.empty() && key.size() <= kLongestKey && std::none_of(key.begin(), key.end(), forbidden);
+}
+
+std::string_view NameOf(DependencyStatus status) {
+  return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
+}
+
+std::vector<std::string> DataSnapshot::Children() const {
+  std::vector<std::string> children;
+  const auto node = nlohmann::json::parse(rawJson, nullptr, false);
+  if (!node.is_structured()) return children;
+  for (const auto& child : node) {
+    if (!child.is_null()) children.push_back(child.dump());
+  }
+  return children;
+}
+
+DatabaseReference DatabaseReference::Child(std::string_view key) const {
+  if (!path_ || !IsValidCloudKey(key)) return {database_, std::nullopt};
+  CloudPath path = *path_;
+  path.emplace_back(key);
+  return {database_, std::move(path)};
+}
+
+DatabaseReference DatabaseReference::Push() const { return Child(database_->NextPushKey()); }
+
+std::string DatabaseReference::Key() const { return path_ ? path_->back() : std::string(); }
+
+void DatabaseReference::GetValueAsync(SnapshotCallback done) const {
+  if (path_) return database_->Read(*path_, std::move(done));
+  Log::Error("Cloud read refused: its path holds a key that is not valid");
+  MainThread::Post([done = std::move(done)] { done({.failed = true, .rawJson = {}}); });
+}
+
+void DatabaseReference::SetRawJsonValueAsync(std::string_view json) const {
+  if (!path_) return Log::Error("Cloud write refused: its path holds a key that is not valid");
+  if (!nlohmann::json::accept(json)) return Log::Error("Cloud write refused: {} is not JSON", Key());
+  database_->Write(*path_, std::string(json));
+}
+
+void DatabaseReference::SetTextAsync(std::string_view text) const {
+  SetRawJsonValueAsync(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void DatabaseReference::SetNumberAsync(std::int64_t number) const {
+  SetRawJsonValueAsync(std::to_string(number));
+}
+
+void DatabaseReference::RemoveValueAsync() const { SetRawJsonValueAsync("null"); }
+
+DatabaseReference CloudDatabase::GetReference(std::string_view tree) {
+  return DatabaseReference(this, CloudPath()).Child(tree);
+}
+
+std::string CloudDatabase::NextPushKey() {
+  std::string key(kPushTimeLength, kPushDigits.front());
+  auto time = static_cast<std::uint64_t>(Calendar::UtcNow().UnixMilliseconds());
+  for (auto digit = key.rbegin(); digit != key.rend(); ++digit, time /= kPushDigits.size()) {
+    *digit = kPushDigits[time % kPushDigits.size()];
+  }
+  if (key <= lastPushKey_) return lastPushKey_ = Successor(lastPushKey_);
+
+  // Not the engine's source: two devices must differ even when they run from the same seed.
+  std::random_device entropy;
+  for (std::size_t i = 0; i < kPushRandomLength; ++i) key += kPushDigits[entropy() % kPushDigits.size()];
+  return lastPushKey_ = key;
+}
+
+}  // namespace bingo::inline platform

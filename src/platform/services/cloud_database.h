@@ -1,0 +1,88 @@
+// The cloud realtime database: one JSON tree, read once or written node by node.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/service.h"
+
+namespace bingo::inline platform {
+
+// The keys from the root to a node; each has passed IsValidCloudKey.
+using CloudPath = std::vector<std::string>;
+
+// Not empty, and none of / . # $ [ ] or a control character.
+bool IsValidCloudKey(std::string_view key);
+
+enum class DependencyStatus { Available, UnavailableOther };
+std::string_view NameOf(DependencyStatus status);
+
+// The outcome of a read.
+struct DataSnapshot {
+  bool failed = false;
+  // Empty for a node that does not exist.
+  std::string rawJson;
+
+  // The JSON text of each child, in key order.
+  std::vector<std::string> Children() const;
+};
+using SnapshotCallback = std::function<void(const DataSnapshot&)>;
+
+class CloudDatabase;
+
+// Names a node. One made with a key that is not valid names nothing: its reads fail and its writes are
+// refused with an error in the log. Writes are started and not awaited, and keep their order.
+class DatabaseReference {
+ public:
+  DatabaseReference Child(std::string_view key) const;
+  // A child under a new key; such keys sort by time.
+  DatabaseReference Push() const;
+  std::string Key() const;
+  bool IsValid() const { return path_.has_value(); }
+
+  // Answers on the main thread, on a later frame.
+  void GetValueAsync(SnapshotCallback done) const;
+  void SetRawJsonValueAsync(std::string_view json) const;
+  void SetTextAsync(std::string_view text) const;
+  void SetNumberAsync(std::int64_t number) const;
+  void RemoveValueAsync() const;
+
+ private:
+  friend class CloudDatabase;
+  DatabaseReference(CloudDatabase* database, std::optional<CloudPath> path)
+      : database_(database), path_(std::move(path)) {}
+
+  CloudDatabase* database_;
+  std::optional<CloudPath> path_;
+};
+
+// Nulls and empty containers vanish, as they do on the hosted service.
+class CloudDatabase {
+ public:
+  virtual ~CloudDatabase() = default;
+
+  // `tree` is one key; go deeper with Child.
+  DatabaseReference GetReference(std::string_view tree);
+
+  virtual DependencyStatus CheckDependencies() = 0;
+  virtual void FixDependenciesAsync(std::function<void()> done) = 0;
+
+ protected:
+  virtual void Read(const CloudPath& path, SnapshotCallback done) = 0;
+  // `json` is well-formed; "null" removes the node.
+  virtual void Write(const CloudPath& path, std::string json) = 0;
+
+ private:
+  friend class DatabaseReference;
+  std::string NextPushKey();
+
+  std::string lastPushKey_;
+};
+
+inline CloudDatabase& Cloud() { return Service<CloudDatabase>(); }
+
+}  // namespace bingo::inline platform
