@@ -1,7 +1,7 @@
 """The pieces of a bingo round: balls, cards, daubs and puzzle pieces."""
 
 from kit.lettering import BLACK, text
-from kit.palette import BINGO, CREAM, GOLD, GREEN, INK, PANEL_LIGHT, PINK, PURPLE, RED, WHITE, darken, lighten
+from kit.palette import BINGO, CREAM, GOLD, INK, PANEL_LIGHT, PINK, PURPLE, RED, WHITE, darken, lighten
 from kit.shapes import domed, gloss, rounded, star, star_points
 from kit.svg import circle, line, linear, path, place, radial, rect
 
@@ -36,7 +36,8 @@ def ball(column, number=None):
 
 
 def three_balls():
-    return [place(ball(3), 0, -21, 0.55, 6), place(ball(2), 23, 19, 0.55, 14), place(ball(0), -21, 17, 0.6, -12)]
+    return [place(ball(3), 0, -21, 0.55, 6), place(ball(2), 23, 19, 0.55, 14),
+            place(ball(0), -21, 17, 0.6, -12)]
 
 
 def mini_card(marks=(), frame=GOLD, mat=PANEL_LIGHT):
@@ -64,7 +65,7 @@ def dauber(colour=PINK):
             shine("M-11 -31Q-11 -39 -3 -40")]
 
 
-def puzzle_piece(colour=GREEN):
+def puzzle_piece(colour="#3fd45e"):
     return place([slab(PIECE, colour), shine("M-31 -8V-17H-23M-12 -35Q-10 -40 -5 -40", 3)], -5, 2)
 
 

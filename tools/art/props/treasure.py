@@ -61,10 +61,12 @@ def gem_heap(y, rows):
 
 def sack(colour, heap, emblem):
     body = "M-19 -14C-48 4 -52 45 -18 45H18C52 45 48 4 19 -14Z"
-    return [ellipse(0, -29, 29, 8, darken(colour, 0.45), darken(colour, 0.58), 4), place(heap, y=-29, scale=0.7),
+    return [ellipse(0, -29, 29, 8, darken(colour, 0.45), darken(colour, 0.58), 4),
+            place(heap, y=-29, scale=0.7),
             part("M-18 -12L-31 -28Q-22 -20 -14 -24Q0 -17 13 -24Q22 -20 31 -28L18 -12Z", colour),
             path(body, domed(colour), darken(colour, 0.58), 3),
-            line("M-12 -8Q-20 0 -22 7M12 -8Q20 0 22 7", darken(colour, 0.35)), shine("M-30 8Q-36 17 -35 26", 3, 0.5),
+            line("M-12 -8Q-20 0 -22 7M12 -8Q20 0 22 7", darken(colour, 0.35)),
+            shine("M-30 8Q-36 17 -35 26", 3, 0.5),
             tube("M-20 -13Q0 -7 20 -13M17 -12Q28 -10 30 0", GOLD, 4, 1.5), place(emblem, y=20, scale=0.38)]
 
 
@@ -114,7 +116,8 @@ def coin_pile(size):
             [coin_stack(-24, 4, 6), coin_stack(6, 0, 8), coin_stack(34, 16, 6), coin_stack(-42, 26, 5),
              coin_heap(36, 5), upright(-14, 29), upright(40, 31, 0.32)],
             [open_chest(2), coin_stack(-45, 37, 5), coin_stack(45, 37, 3), upright(24, 35, 0.3)])[size]
-    return [shadow(0, 42, 46 + size * 3.5, 9), pile, sparkle(46, -16 - size * 4, 8), sparkle(-50, -6 - size * 3, 5)]
+    return [shadow(0, 42, 46 + size * 3.5, 9), pile, sparkle(46, -16 - size * 4, 8),
+            sparkle(-50, -6 - size * 3, 5)]
 
 
 def gem_pile(size):
@@ -129,7 +132,8 @@ def gem_pile(size):
             [sack("#8a4be0", gem_heap(0, 3), gem()), stone(-43, 32, 0.32, -25), stone(43, 32, 0.34, 25)],
             [bowl, stone(-44, 35, 0.28, -25), stone(44, 35, 0.28, 25)],
             [open_chest(3, gem_heap(-2, 4)), stone(-44, 31, 0.36, -25), stone(43, 31, 0.38, 25)])[size]
-    return [shadow(0, 42, 40 + size * 4.5, 9), pile, sparkle(48, -20 - size * 3, 8), sparkle(-52, -16 - size * 2, 5)]
+    return [shadow(0, 42, 40 + size * 4.5, 9), pile, sparkle(48, -20 - size * 3, 8),
+            sparkle(-52, -16 - size * 2, 5)]
 
 
 def gift(colour=PINK):

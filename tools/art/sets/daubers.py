@@ -29,7 +29,8 @@ def splat():
 def jewel():
     outer, inner = ([polar(r, i * 45 + 22.5) for i in range(8)] for r in (49, 36))
     greys = ("#eeeeee", "#cccccc", "#a8a8a8", "#989898", "#b4b4b4", "#e0e0e0", WHITE, WHITE)
-    return [stamp(rounded(outer, 1)), [polygon((outer[i], outer[i - 7], inner[i - 7], inner[i]), grey, GROOVE, 1)
+    return [stamp(rounded(outer, 1)),
+            [polygon((outer[i], outer[i - 7], inner[i - 7], inner[i]), grey, GROOVE, 1)
                                        for i, grey in enumerate(greys)]]
 
 
@@ -48,15 +49,18 @@ def styles():
         [stamp(scalloped(42, 14)), ring(35)],
         [stamp(disc(0, 0, 45)), ring(38, stroke_dasharray="5 6.9")],
         splat(),
-        [stamp(rounded(star_points(0, 3, 54, 34), 8)), line(rounded(star_points(0, 3, 46, 29.5), 6), WHITE, 1.8)],
+        [stamp(rounded(star_points(0, 3, 54, 34), 8)),
+         line(rounded(star_points(0, 3, 46, 29.5), 6), WHITE, 1.8)],
         place([stamp(HEART), line("M-37 -14Q-36 -28 -24 -30", WHITE, 4)], y=5, scale=1.06),
         [around(stamp("M-13 -25C-26 -56 26 -56 13 -25Z"), 8), circle(0, 0, 32, BODY, GROOVE)],
         [stamp(shield), place(line(shield, WHITE, 2.4), scale=0.86)],
         jewel(),
         paw(),
-        [stamp(crown + disc(-43, -34, 5.5) + disc(0, -43, 5.5) + disc(43, -34, 5.5)), line("M-37 28H37", GROOVE, 2),
+        [stamp(crown + disc(-43, -34, 5.5) + disc(0, -43, 5.5) + disc(43, -34, 5.5)),
+         line("M-37 28H37", GROOVE, 2),
          [circle(x, 34.5, 2.6, WHITE) for x in (-24, -8, 8, 24)]],
-        [around(stamp(leaf), 4, 45), circle(0, 0, 30, BODY), around(line("M-19 -41Q-16 -48 -9 -47", WHITE, 2.5), 4, 45)],
+        [around(stamp(leaf), 4, 45), circle(0, 0, 30, BODY),
+         around(line("M-19 -41Q-16 -48 -9 -47", WHITE, 2.5), 4, 45)],
         [stamp(rounded(star_points(0, 0, 50, 35, 12), 2)), circle(0, 0, 34, "none", GROOVE, 2), ring(31.5)],
     )
 

@@ -12,7 +12,8 @@ CHECK = "M-30 2L-10 22L31 -23"
 
 def stroked(d, width=18):
     edge = line(d, INK, width + 7)
-    return [edge, place(edge, y=4), place(line(d, "#cfc4f2", width), y=1.5), place(line(d, WHITE, width - 1), y=-1)]
+    return [edge, place(edge, y=4), place(line(d, "#cfc4f2", width), y=1.5),
+            place(line(d, WHITE, width - 1), y=-1)]
 
 
 def filled(d):
@@ -43,8 +44,10 @@ def glyphs():
         "arrow_right": pointing(lambda x, y: (-y, x)),
         "play": filled(rounded([(-28, -44), (44, -1), (-28, 42)], 13)),
         "share": [stroked("M24 -27L-25 -1L24 25", 7), [filled(disc(x, y, 14)) for x, y in nodes]],
-        "refresh": [stroked("M29 14A32 32 0 1 1 20 -25", 14), filled(rounded([(41, -42), (41, -4), (3, -8)], 4))],
-        "spinner": [circle(*polar(36, i * 36), 4 + i * 0.6, WHITE, opacity=0.2 + i * 0.088) for i in range(10)],
+        "refresh": [stroked("M29 14A32 32 0 1 1 20 -25", 14),
+                    filled(rounded([(41, -42), (41, -4), (3, -8)], 4))],
+        "spinner": [circle(*polar(36, i * 36), 4 + i * 0.6, WHITE, opacity=0.2 + i * 0.088)
+                    for i in range(10)],
     }
 
 
@@ -60,13 +63,15 @@ def signs():
                    [part(disc(x, y, 11), PAPER, 2) for x, y in link]],
         "warning": [slab(rounded([(0, -50), (52, 39), (-52, 39)], 13), GOLD),
                     path("M-7 -17Q0 -24 7 -17L4 11Q0 15 -4 11Z" + disc(0, 25, 6), INK)],
-        "no_connection": [tube("M-41 -14Q0 -52 41 -14M-26 5Q0 -20 26 5", CYAN, 11), part(disc(0, 26, 11), CYAN), slash],
+        "no_connection": [tube("M-41 -14Q0 -52 41 -14M-26 5Q0 -20 26 5", CYAN, 11),
+                          part(disc(0, 26, 11), CYAN), slash],
         "off": slash,
         "checkbox_off": well,
         "checkbox_on": [well, tube("M-22 -2L-4 18L36 -32", "#4fe57a", 14)],
         "blank": [circle(0, 0, 40, WELL, opacity=0.5), line("M-14 0H14", "#b69cf5", 8),
                   circle(0, 0, 40, "none", "#b69cf5", 5, stroke_dasharray="9 11.9")],
-        "star_empty": path(rounded(star_points(0, 4, 50, 27), 6.5), linear("#1a0b45", "#41258f"), "#9478dc", 4),
+        "star_empty": path(rounded(star_points(0, 4, 50, 27), 6.5), linear("#1a0b45", "#41258f"), "#9478dc",
+                           4),
     }
 
 
@@ -84,7 +89,8 @@ def objects():
         "sound": things.speaker(), "voice": things.microphone(), "vibrate": things.buzzing_phone(),
         "bell": casino.bell(), "support": things.chat(), "mail": things.mail(), "lock": powers.padlock(),
         "unlock": powers.padlock(opened=True), "video_ad": things.television(), "clock": things.clock(),
-        "calendar": things.calendar(), "ticket": things.ticket(), "four_corners": game.mini_card(game.CORNERS),
+        "calendar": things.calendar(), "ticket": things.ticket(),
+        "four_corners": game.mini_card(game.CORNERS),
         "heart": things.heart(),
     }
 

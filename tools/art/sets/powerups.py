@@ -16,7 +16,8 @@ PACKS = (((0, 0, 0.9, 0),), ((-22, -5, 0.72, -12), (20, 6, 0.8, 8)),
 
 def button(colour, metal, subject=None):
     return [slab(disc(0, -1, 47), metal, 2, 1.8, 1),
-            circle(0, -1, 41.5, radial(lighten(colour, 0.5), colour, darken(colour, 0.4)), darken(metal, 0.5), 1.5),
+            circle(0, -1, 41.5, radial(lighten(colour, 0.5), colour, darken(colour, 0.4)), darken(metal, 0.5),
+                   1.5),
             gloss(0, -23, 28, 17, 0, 0.35), place(subject, y=-1, scale=0.7) if subject else None]
 
 
