@@ -1,6 +1,7 @@
 """Slot symbols, and the casino's games in miniature."""
 
-from kit.palette import BINGO, CREAM, CYAN, GOLD, GOLD_RIM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, WHITE
+from kit.palette import BINGO, CREAM, CYAN, GOLD, GOLD_RIM, GREEN, INK, ORANGE, PINK, PURPLE, RED
+from kit.palette import SILVER, WHITE
 from kit.shapes import GOLD_PAINT, domed, gloss, glow, polar, rounded, shaded, sparkle, star, star_points
 from kit.svg import circle, line, mirrored, path, place, rect
 
@@ -24,7 +25,8 @@ def cherries():
 def lemon():
     body = "M-47 0Q-46 -6 -40 -9C-28 -40 28 -40 40 -9Q46 -6 47 0Q46 6 40 9C28 40 -28 40 -40 9Q-46 6 -47 0Z"
     return [place([path(body, domed("#ffe32e"), "#8a6208", 3), gloss(-8, -18, 20, 8, -6, 0.95),
-                   [circle(x, y, 1.3, "#d9a010") for x, y in ((18, 12), (26, 5), (10, 19), (24, 16))]], 0, 6, 1, -28),
+                   [circle(x, y, 1.3, "#d9a010") for x, y in ((18, 12), (26, 5), (10, 19), (24, 16))]], 0, 6,
+                  1, -28),
             place(part(LEAF, GREEN, 2), 32, -24, 1, 28, flip=True)]
 
 
@@ -36,7 +38,8 @@ def grapes():
 
 def bell():
     return [part(disc(0, -39, 7), GOLD), berry(0, 36, 10, ORANGE),
-            part("M-38 26C-24 14 -34 -36 0 -36C34 -36 24 14 38 26Z", GOLD), part(box(-42, 22, 84, 11, 5.5), GOLD),
+            part("M-38 26C-24 14 -34 -36 0 -36C34 -36 24 14 38 26Z", GOLD),
+            part(box(-42, 22, 84, 11, 5.5), GOLD),
             shine("M-20 6Q-20 -22 -8 -27", 5)]
 
 
@@ -48,18 +51,22 @@ def horseshoe():
 
 
 def seven():
-    digit = rounded([(-33, -39), (36, -39), (36, -22), (14, 8), (6, 39), (-22, 39), (-10, 8), (9, -18), (-18, -18),
+    digit = rounded([(-33, -39), (36, -39), (36, -22), (14, 8), (6, 39), (-22, 39), (-10, 8), (9, -18),
+                     (-18, -18),
                      (-20, -10), (-33, -10)], 3)
     return [place(path(digit, GOLD_RIM, GOLD_RIM, 14), y=3), path(digit, GOLD, GOLD_RIM, 14),
-            path(digit, GOLD, GOLD_PAINT, 9), path(digit, shaded(RED), "#8a0a24", 1.5), shine("M-27 -33H24", 3),
+            path(digit, GOLD, GOLD_PAINT, 9), path(digit, shaded(RED), "#8a0a24", 1.5),
+            shine("M-27 -33H24", 3),
             sparkle(33, 16, 13, GOLD), sparkle(-35, 14, 8, GOLD)]
 
 
 def bomb():
-    return [tube("M17 -24Q24 -42 35 -34", "#e0b878", 4, 1.8), place(part(box(-10, -44, 20, 14, 3), SILVER), -7, 11, 1, 32),
+    return [tube("M17 -24Q24 -42 35 -34", "#e0b878", 4, 1.8),
+            place(part(box(-10, -44, 20, 14, 3), SILVER), -7, 11, 1, 32),
             circle(-7, 11, 35, domed("#3d3868"), "#0d0820", 3), gloss(-20, -6, 13, 8, -40, 0.8),
             line("M-4 39Q16 36 21 17", "#8f86d6", 2.5, opacity=0.7), glow(36, -35, 16, ORANGE, 1),
-            path(rounded(star_points(36, -35, 14, 6, 7), 1), GOLD, "#e8501a", 1.5), circle(36, -35, 3.5, WHITE)]
+            path(rounded(star_points(36, -35, 14, 6, 7), 1), GOLD, "#e8501a", 1.5),
+            circle(36, -35, 3.5, WHITE)]
 
 
 def explosion():
@@ -67,15 +74,18 @@ def explosion():
         return rounded([polar(r * ((1, 0.84, 0.94)[i // 2 % 3] if i % 2 else 0.58), i * 15 + twist)
                         for i in range(24)], 1.5)
 
-    return [part(blast(50, 0), "#f2451f", 2), path(blast(39, 15), shaded(ORANGE)), path(blast(28, 0), "#ffe45e"),
+    return [part(blast(50, 0), "#f2451f", 2), path(blast(39, 15), shaded(ORANGE)),
+            path(blast(28, 0), "#ffe45e"),
             path(blast(15, 15), WHITE)]
 
 
 def mini_wheel():
     return [slab(disc(0, 1, 44), GOLD, 3),
-            place([[path(wedge(36, i * 45, i * 45 + 45), colour, CREAM, 1.4) for i, colour in enumerate(WHEEL_COLOURS)],
+            place([[path(wedge(36, i * 45, i * 45 + 45), colour, CREAM, 1.4)
+                    for i, colour in enumerate(WHEEL_COLOURS)],
                    circle(0, 0, 36.5, "none", GOLD_RIM, 1.6), gloss(0, -17, 28, 17, 0, 0.35),
-                   [circle(*polar(40.5, i * 30), 2.2, WHITE, "#c9720c", 0.7) for i in range(12)]], y=1, rotate=22.5),
+                   [circle(*polar(40.5, i * 30), 2.2, WHITE, "#c9720c", 0.7) for i in range(12)]], y=1,
+                  rotate=22.5),
             circle(0, 1, 9, domed(GOLD), GOLD_RIM), part("M-9 -43Q0 -54 9 -43L0 -25Z", RED, 2)]
 
 
@@ -83,7 +93,8 @@ def mini_slots():
     return [tube("M34 16H43V-16", SILVER, 4, 2), berry(43, -20, 7, RED),
             part("M-36 -22C-34 -52 24 -52 26 -22Z", GOLD), star(-5, -34, 11, RED),
             slab(box(-45, -24, 80, 56, 9), RED), part(box(-39, -17, 68, 36, 5), GOLD, 1.2),
-            [[rect(x - 10, -14, 20, 30, CREAM, GOLD_RIM, 1, 3), place(seven(), x, 1, 0.22)] for x in (-26.5, -5, 16.5)],
+            [[rect(x - 10, -14, 20, 30, CREAM, GOLD_RIM, 1, 3), place(seven(), x, 1, 0.22)]
+             for x in (-26.5, -5, 16.5)],
             part(box(-48, 27, 86, 18, 6), PURPLE), rect(-34, 33, 32, 6, INK, r=3), berry(11, 36, 4.5, GREEN),
             berry(25, 36, 4.5, CYAN)]
 

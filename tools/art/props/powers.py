@@ -1,8 +1,8 @@
 """The six power-ups and the six charms."""
 
 from kit.lettering import BOLD
-from kit.palette import BLUE, CREAM, CYAN, GOLD, GOLD_RIM, GREEN, INK, ORANGE, PINK, PURPLE, RED, SILVER, WHITE
-from kit.palette import darken
+from kit.palette import BLUE, CREAM, CYAN, GOLD, GOLD_RIM, GREEN, INK, ORANGE, PINK, PURPLE, RED
+from kit.palette import SILVER, WHITE, darken
 from kit.shapes import domed, gloss, glow, polar, rounded, sparkle, star, star_points, xy
 from kit.svg import circle, ellipse, line, linear, mirrored, path, place, polygon, rect
 
@@ -17,7 +17,8 @@ def instant_bingo():
 
 
 def random_daub():
-    return [place(daub(), -12, 12, 0.8), label("?", -12, 13, 54, font=BOLD), place(dauber(BLUE), 25, -16, 0.68, 32)]
+    return [place(daub(), -12, 12, 0.8), label("?", -12, 13, 54, font=BOLD),
+            place(dauber(BLUE), 25, -16, 0.68, 32)]
 
 
 def bonus_square():
@@ -28,14 +29,16 @@ def bonus_square():
 
 def candle():
     return [glow(0, -24, 28, "#ffe27a", 1), tube(disc(34, 26, 9), GOLD, 4, 2),
-            part("M-38 33H38Q32 46 16 46H-16Q-32 46 -38 33Z", GOLD), ellipse(0, 33, 38, 6, "#ffe27a", GOLD_RIM, 2.5),
+            part("M-38 33H38Q32 46 16 46H-16Q-32 46 -38 33Z", GOLD),
+            ellipse(0, 33, 38, 6, "#ffe27a", GOLD_RIM, 2.5),
             path("M-17 -6V31Q0 39 17 31V-6Z", linear("#ff6f80", RED, "#a81434", end=(1, 0)), "#6a0a20", 2.5),
             path("M-19 -7Q0 -14 19 -7V6Q15 12 12 6Q9 0 6 5V14Q2 20 -2 14V6Q-6 0 -9 6Q-15 16 -19 7Z",
                  linear(CREAM, "#ffc9b8"), "#8a2a20", 2),
             line("M0 -5V-15", "#4a2208", 2.5),
             path("M2 -49C4 -38 14 -33 13 -23C12 -8 -13 -8 -13 -23C-13 -34 -2 -38 2 -49Z",
                  linear("#ff6a1a", GOLD), "#b8420a", 2),
-            path("M1 -34C10 -22 6 -15 0 -15C-7 -15 -8 -23 1 -34Z", "#fffbd8"), sparkle(-32, -22, 9), sparkle(30, -10, 6)]
+            path("M1 -34C10 -22 6 -15 0 -15C-7 -15 -8 -23 1 -34Z", "#fffbd8"), sparkle(-32, -22, 9),
+            sparkle(30, -10, 6)]
 
 
 def auto_daub():
@@ -48,7 +51,8 @@ def purse():
     return [place(coin(), -22, -30, 0.33, -15), place(coin(), 23, -28, 0.28, 15),
             path("M-30 -14C-56 14 -50 45 -20 45H20C50 45 56 14 30 -14Z", domed(PINK), darken(PINK, 0.6), 3),
             line("M-22 -8Q-34 12 -29 32M22 -8Q34 12 29 32", darken(PINK, 0.3)), shine("M-36 6Q-41 15 -40 24"),
-            mirrored(circle(-5.5, -28, 7, domed(GOLD), GOLD_RIM)), tube("M-33 -8Q-32 -18 -22 -18H22Q32 -18 33 -8", GOLD, 7),
+            mirrored(circle(-5.5, -28, 7, domed(GOLD), GOLD_RIM)),
+            tube("M-33 -8Q-32 -18 -22 -18H22Q32 -18 33 -8", GOLD, 7),
             label("XP", 0, 16, 34, GOLD)]
 
 
@@ -60,7 +64,7 @@ def guitar():
                   mirrored([circle(-11, y, 2.8, CREAM, INK, 1.2) for y in (-54, -46)]),
                   part(box(-7.5, -59, 15, 19, 4), "#b4622a", 2), circle(0, 16, 9, "#3a1a0a", RED, 2.5),
                   rect(-12, 35, 24, 6, "#5a2a10", r=2), line("M-2.5 -44V37M0 -44V37M2.5 -44V37", CREAM, 0.7),
-                  shine("M-21 36Q-21 29 -17 25", 3)], -1, 0, 0.95, 42) + place(flower(PINK), 31, 30, 0.32)
+                  shine("M-21 36Q-21 29 -17 25", 3)], 0, 0, 0.92, 45) + place(flower(PINK), 31, 30, 0.32)
 
 
 def flower(colour):
@@ -75,7 +79,8 @@ def die(pips, colour):
 
 def dice():
     return [place(die(((-1, 1), (0, 0), (1, -1)), PAPER), 19, -18, 0.95, 18),
-            place(die(((-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)), RED), -17, 13, 1.05, -16), sparkle(34, 32, 10)]
+            place(die(((-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)), RED), -17, 13, 1.05, -16),
+            sparkle(34, 32, 10)]
 
 
 def cocktail():
@@ -85,7 +90,8 @@ def cocktail():
             path(glass, linear("#eafaff", "#9fd4f5"), "#1c3f8a", 3),
             polygon([(-28, -20), (28, -20), (0, 10)], linear("#ff8ac0", "#e81f6a")),
             tube("M-24 -46L2 -6", GOLD, 2, 1.2), circle(-8, -21, 8, domed(RED), "#6a0a20"),
-            shine("M-24 -16L-9 1", 3), circle(10, -12, 2, WHITE), circle(4, -4, 1.5, WHITE), sparkle(-32, 16, 8)]
+            shine("M-24 -16L-9 1", 3), circle(10, -12, 2, WHITE), circle(4, -4, 1.5, WHITE),
+            sparkle(-32, 16, 8)]
 
 
 def crown():
@@ -93,8 +99,10 @@ def crown():
     return [path("M-32 10C-40 -34 40 -34 32 10Z", domed(RED), "#6a0a20", 2.5),
             slab("M-34 28L-42 -18L-19 4L0 -34L19 4L42 -18L34 28Z", GOLD, 2),
             [circle(x, y, 6.5, domed(GOLD), GOLD_RIM, 2.2) for x, y in tips],
-            part(box(-38, 24, 76, 16, 6), GOLD), polygon([(0, -6), (8, 7), (0, 19), (-8, 7)], domed(CYAN), GOLD_RIM),
-            [circle(x, 32, 4.2, domed(colour), GOLD_RIM, 1.2) for x, colour in ((-22, GREEN), (0, RED), (22, GREEN))]]
+            part(box(-38, 24, 76, 16, 6), GOLD),
+            polygon([(0, -6), (8, 7), (0, 19), (-8, 7)], domed(CYAN), GOLD_RIM),
+            [circle(x, 32, 4.2, domed(colour), GOLD_RIM, 1.2)
+             for x, colour in ((-22, GREEN), (0, RED), (22, GREEN))]]
 
 
 def wreath(colour="#4fc43a"):

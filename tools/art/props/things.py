@@ -1,7 +1,7 @@
 """Everyday objects that stand for screens and settings."""
 
-from kit.palette import BINGO, BLUE, CREAM, CYAN, GOLD, GOLD_RIM, GREEN, INK, ORANGE, PINK, RED, SILVER, VIOLET
-from kit.palette import WHITE, WOOD
+from kit.palette import BINGO, BLUE, CREAM, CYAN, GOLD, GOLD_RIM, GREEN, INK, ORANGE, PINK, RED
+from kit.palette import SILVER, VIOLET, WHITE, WOOD
 from kit.shapes import domed, gloss, polar, rounded, shaded, star
 from kit.svg import circle, ellipse, line, linear, mirrored, path, place, polygon, rect
 
@@ -14,7 +14,8 @@ def store():
                     shaded(CREAM if i % 2 else RED, 0.2, 0.08), "#6a0a20", 2)
                for i, x in enumerate((-46, -27.6, -9.2, 9.2, 27.6))]
     return [part(box(-38, -14, 76, 56, 3), "#ffd98a"), part(box(-30, 8, 32, 21, 3), CYAN, 2),
-            shine("M-23 23L-14 13M-14 24L-9 18", 2.5), part(box(11, 8, 20, 33, 3), VIOLET, 2), circle(15, 26, 2, GOLD),
+            shine("M-23 23L-14 13M-14 24L-9 18", 2.5), part(box(11, 8, 20, 33, 3), VIOLET, 2),
+            circle(15, 26, 2, GOLD),
             part(box(-44, 39, 88, 7, 3), WOOD, 2), stripes, part(box(-41, -45, 82, 8, 4), GOLD, 2)]
 
 

@@ -17,7 +17,7 @@ def medal(stage):
     edge = (disc(0, 0, 39), scalloped(38, 20), rounded(star_points(0, 0, 45, 37, 16), 2),
             rounded([polar(44, i * 45 + 22.5) for i in range(8)], 3),
             rounded(star_points(0, 0, 46, 37, 8), 3),
-            scalloped(37, 10, 0.65), rounded(star_points(0, 0, 47, 35, 12), 1))[stage]
+            scalloped(37, 10, 0.65), rounded(star_points(0, 0, 45, 35, 12), 1))[stage]
     tail = [part("M-29 20L-39 46L-27 44L-19 53L-6 28Z", cloth, 1.5),
             line("M-19 26L-27 43", lighten(cloth, 0.6), 2.5)]
     feathers = [place(part("M0 0Q-9 -10 0 -23Q9 -10 0 0Z", GOLD, 1.2), *polar(31, angle), rotate=angle + 38)

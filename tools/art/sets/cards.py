@@ -5,8 +5,8 @@ from collections import namedtuple
 from kit.lettering import BLACK, text
 from kit.palette import BINGO, CREAM, CYAN, GOLD, INK, NIGHT, PINK, RED, WHITE, darken, lighten, mix
 from kit.shapes import GOLD_PAINT, domed, glow, shaded, sparkle, star
-from kit.svg import circle, ellipse, line, linear, mirrored, path, place, polygon, rect, save
-from props.finish import box, bulb, label, part, rim_of, slab
+from kit.svg import circle, ellipse, line, linear, mirrored, place, polygon, rect, save
+from props.finish import bulb, label, part, rim_of, slab
 from props.game import DIAGONAL, blank_ball, mini_card
 from props.showbiz import bulb_spots, marquee, rays, ribbon
 

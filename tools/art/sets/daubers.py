@@ -20,9 +20,9 @@ def ring(r, **more):
 
 
 def splat():
-    reach = (52, 43, 54, 45, 51, 42, 55, 46, 50)
+    reach = (51, 45, 52, 46, 51, 45, 53, 46, 50)
     points = [polar(r, i * 40 + turn) for i, tip in enumerate(reach)
-              for r, turn in ((31, -14), (tip - 4, -10), (tip - 4, 10), (31, 14))]
+              for r, turn in ((35, -15), (tip - 2, -10), (tip - 2, 10), (35, 15))]
     return stamp(rounded(points, 12) + disc(40, -39, 4) + disc(-41, 38, 4.5) + disc(-40, -38, 3))
 
 
@@ -35,9 +35,9 @@ def jewel():
 
 
 def paw():
-    pad = "M0 -21C22 -21 28 -8 36 8C48 34 28 46 14 42Q0 38 -14 42C-28 46 -48 34 -36 8C-28 -8 -22 -21 0 -21Z"
-    toes = [place(ellipse(0, 0, 10, 13, "#ececec", RIM, 2.2), x, y, rotate=tilt)
-            for x, y, tilt in ((-37, -20, -32), (-14, -36, -10))]
+    pad = "M0 -25C28 -25 35 -12 39 8C46 36 28 46 14 42Q0 38 -14 42C-28 46 -46 36 -39 8C-35 -12 -28 -25 0 -25Z"
+    toes = [place(ellipse(0, 0, 9.5, 11.5, "#ececec", RIM, 2.2), x, y, rotate=tilt)
+            for x, y, tilt in ((-38, -27, -38), (-14, -38, -10))]
     return [stamp(pad), mirrored(toes)]
 
 
@@ -51,7 +51,7 @@ def styles():
         splat(),
         [stamp(rounded(star_points(0, 3, 54, 34), 8)),
          line(rounded(star_points(0, 3, 46, 29.5), 6), WHITE, 1.8)],
-        place([stamp(HEART), line("M-37 -14Q-36 -28 -24 -30", WHITE, 4)], y=5, scale=1.06),
+        place([stamp(HEART), line("M-37 -14Q-36 -28 -24 -30", WHITE, 4)], y=3, scale=1.05),
         [around(stamp("M-13 -25C-26 -56 26 -56 13 -25Z"), 8), circle(0, 0, 32, BODY, GROOVE)],
         [stamp(shield), place(line(shield, WHITE, 2.4), scale=0.86)],
         jewel(),

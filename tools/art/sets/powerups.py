@@ -11,7 +11,7 @@ from props.powers import CHARMS, POWERUPS, flower, padlock
 BUTTON_COLOURS = (PURPLE, "#12a9b8", BLUE, "#f2702a", GREEN, VIOLET)
 DULL = "#5a5088"
 PACKS = (((0, 0, 0.9, 0),), ((-22, -5, 0.72, -12), (20, 6, 0.8, 8)),
-         ((-30, -12, 0.62, -14), (30, -12, 0.62, 14), (0, 11, 0.76, 0)))
+         ((-30, -12, 0.62, -14), (28, -12, 0.62, 14), (0, 11, 0.76, 0)))
 
 
 def button(colour, metal, subject=None):

@@ -2,7 +2,7 @@
 
 from kit.palette import CYAN, GOLD, ORANGE, PINK, WHITE
 from kit.shapes import glow, sparkle, star
-from kit.svg import circle, path, place, radial, rect
+from kit.svg import circle, place, radial, rect
 from props.finish import around, save_item, tube
 from props.game import bolt, puzzle_piece
 from props.powers import candle

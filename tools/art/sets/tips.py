@@ -5,8 +5,7 @@ from kit.palette import CREAM, GOLD, INK, PANEL, PURPLE, VIOLET, WHITE
 from kit.shapes import GOLD_PAINT, glow, rounded, sparkle, star
 from kit.svg import place, radial, rect, save
 from props import game, powers, things, treasure
-from props.finish import box, disc, slab
-from props.showbiz import rays
+from props.finish import disc, slab
 from props.squares import special_cell
 
 COLUMN = {(1, row) for row in range(5)}
