@@ -54,8 +54,9 @@ def folded_map():
 def globe():
     return [circle(0, 0, 44, domed("#35a5f5"), "#123a80", 3),
             path("M-36 -22Q-24 -40 -6 -40Q2 -30 -8 -24Q-4 -14 -16 -10Q-18 -2 -8 2Q6 6 -2 18Q-8 26 -12 37"
-                 "Q-22 26 -22 10Q-36 0 -36 -22ZM16 -36Q38 -26 42 -2Q36 4 34 18Q26 30 22 14Q22 4 12 2Q6 -10 18 -14"
-                 "Q8 -26 16 -36Z", shaded("#4fcc52"), "#157a3a", 1.5), gloss(-14, -26, 20, 10, -28, 0.6)]
+                 "Q-22 26 -22 10Q-36 0 -36 -22ZM16 -36Q38 -26 42 -2Q36 4 34 18Q26 30 22 14Q22 4 12 2"
+                 "Q6 -10 18 -14Q8 -26 16 -36Z", shaded("#4fcc52"), "#157a3a", 1.5),
+            gloss(-14, -26, 20, 10, -28, 0.6)]
 
 
 def flag():
@@ -67,26 +68,31 @@ def flag():
 def clock():
     return [part(box(-9, -48, 18, 12, 3), GOLD), place(part(box(-5, -49, 10, 10, 2), GOLD), y=5, rotate=42),
             slab(disc(0, 4, 39), BLUE), circle(0, 4, 30, linear("#dcd3f7", WHITE, WHITE), rim_of(BLUE), 2),
-            place([around(line("M0 -26V-22", VIOLET, 2.5), 12), line("M0 -18V0", INK, 5), line("M0 0L14 8", RED, 4),
+            place([around(line("M0 -26V-22", VIOLET, 2.5), 12), line("M0 -18V0", INK, 5),
+                   line("M0 0L14 8", RED, 4),
                    circle(0, 0, 4, INK)], y=4)]
 
 
 def calendar():
-    return [slab(box(-40, -35, 80, 75, 9), PAPER), part("M-40 -13V-27Q-40 -36 -31 -36H31Q40 -36 40 -27V-13Z", RED, 2),
+    return [slab(box(-40, -35, 80, 75, 9), PAPER),
+            part("M-40 -13V-27Q-40 -36 -31 -36H31Q40 -36 40 -27V-13Z", RED, 2),
             mirrored(tube("M-20 -43V-29", SILVER, 6, 2)),
-            [rect(x, y, 13, 11, "#b9a9ec", r=3) for x in (-32, -15, 2, 19) for y in (-4, 10, 24)], star(12, 17, 19)]
+            [rect(x, y, 13, 11, "#b9a9ec", r=3) for x in (-32, -15, 2, 19) for y in (-4, 10, 24)],
+            star(12, 17, 19)]
 
 
 def ticket():
     stub = "M-44 -25H44V-9A9 9 0 0 0 44 9V25H-44V9A9 9 0 0 0 -44 -9Z"
     return [place(slab(stub, GOLD, 3), 0, -10, 0.92, -24),
-            place([slab(stub, RED, 3), rect(-28, -17, 56, 34, "none", CREAM, 2, 4), star(0, 1, 15)], 0, 10, 0.96, -10)]
+            place([slab(stub, RED, 3), rect(-28, -17, 56, 34, "none", CREAM, 2, 4), star(0, 1, 15)], 0, 10,
+                  0.96, -10)]
 
 
 def door():
     return [part(box(-38, -45, 58, 89, 5), GOLD), rect(-31, -38, 44, 82, linear("#1a0b45", "#5a2fb8")),
             part("M-32 -39L-4 -29V48L-32 43Z", WOOD, 2), circle(-11, 9, 3, GOLD),
-            slab(rounded([(4, -7), (26, -7), (26, -20), (48, 1), (26, 22), (26, 9), (4, 9)], 2), "#3fdc6a", 3)]
+            slab(rounded([(4, -7), (26, -7), (26, -20), (48, 1), (26, 22), (26, 9), (4, 9)], 2), "#3fdc6a",
+                 3)]
 
 
 def mail():
@@ -99,7 +105,8 @@ def heart():
 
 
 def notes():
-    return [slab("M-18 -32L36 -44V18H28V-22L-10 -14V28H-18Z" + disc(-26, 28, 16) + disc(20, 18, 16), PINK, 3, bevel=0),
+    return [slab("M-18 -32L36 -44V18H28V-22L-10 -14V28H-18Z" + disc(-26, 28, 16) + disc(20, 18, 16), PINK, 3,
+                 bevel=0),
             gloss(-30, 21, 8, 5, -25), gloss(16, 11, 8, 5, -25), shine("M-12 -28L30 -37", 3)]
 
 
@@ -109,8 +116,10 @@ def speaker():
 
 
 def microphone():
-    return [tube("M-28 -6C-28 32 28 32 28 -6M0 24V40M-18 42H18", GOLD, 6), part(box(-18, -46, 36, 58, 18), SILVER),
-            mirrored(line("M-17 -30H-6M-17 -22H-6M-17 -14H-6", "#555b86", 3)), part(box(-19, -7, 38, 7, 2), RED, 1.5)]
+    return [tube("M-28 -6C-28 32 28 32 28 -6M0 24V40M-18 42H18", GOLD, 6),
+            part(box(-18, -46, 36, 58, 18), SILVER),
+            mirrored(line("M-17 -30H-6M-17 -22H-6M-17 -14H-6", "#555b86", 3)),
+            part(box(-19, -7, 38, 7, 2), RED, 1.5)]
 
 
 def buzzing_phone():
@@ -120,13 +129,15 @@ def buzzing_phone():
 
 
 def cog():
-    teeth = [polar(r, i * 45 + turn) for i in range(8) for r, turn in ((33, -15), (45, -9), (45, 9), (33, 15))]
+    teeth = [polar(r, i * 45 + turn) for i in range(8)
+             for r, turn in ((33, -15), (45, -9), (45, 9), (33, 15))]
     return place([slab(rounded(teeth, 3), SILVER), circle(0, 0, 20, "none", "#8f98c0", 3),
                   circle(0, 0, 13, shaded(VIOLET), rim_of(SILVER), 3)], y=-2)
 
 
 def bubble(colour):
-    return slab("M-26 -32H26Q42 -32 42 -16V4Q42 20 26 20H-4L-26 38V20Q-42 20 -42 4V-16Q-42 -32 -26 -32Z", colour)
+    return slab("M-26 -32H26Q42 -32 42 -16V4Q42 20 26 20H-4L-26 38V20Q-42 20 -42 4V-16Q-42 -32 -26 -32Z",
+                colour)
 
 
 def chat():

@@ -114,7 +114,7 @@ def coin_pile(size):
                   scale=1.15),
             [sack("#d08a45", coin_heap(0, 3), coin()), coin_stack(-43, 37, 3), upright(42, 31)],
             [coin_stack(-24, 4, 6), coin_stack(6, 0, 7), coin_stack(34, 16, 6), coin_stack(-42, 26, 5),
-             coin_heap(36, 5), upright(-14, 29), upright(40, 31, 0.32)],
+             place(coin_heap(36, 5), scale=0.95), upright(-14, 29), upright(40, 31, 0.32)],
             [open_chest(2), coin_stack(-45, 37, 5), coin_stack(45, 37, 3), upright(24, 35, 0.3)])[size]
     return [shadow(0, 42, 46 + size * 3.5, 9), pile, sparkle(46, -16 - size * 4, 8),
             sparkle(-50, -6 - size * 3, 5)]

@@ -26,7 +26,7 @@ def firework(colour):
 
 
 def render():
-    save_item("Effects/sparkle", 64, glow(0, 0, 44, "#fff2a8"), place(sparkle(0, 0, 26), rotate=45),
+    save_item("Effects/sparkle", 64, glow(0, 0, 44, "#fff2a8"), place(sparkle(0, 0, 36), rotate=45),
               sparkle(0, 0, 50))
     save_item("Effects/glow", 256, glow(0, 0, 52, "#fff8d8", 1))
     save_item("Effects/rays", 600, rays(52), glow(0, 0, 26, WHITE, 0.8))
