@@ -114,5 +114,5 @@ def chip(colour=RED):
     return [slab(disc(0, 0, 43), colour, 5),
             [place(rect(-7, -43, 14, 12, WHITE, r=1.5), rotate=i * 60) for i in range(6)],
             circle(0, 0, 26, CREAM, rim_of(colour), 2),
-            path("M0 -18C10 -8 17 -3 16 4C15 11 6 11 2 6L6 16H-6L-2 6C-6 11 -15 11 -16 4C-17 -3 -10 -8 0 -18Z",
-                 INK)]
+            path("M0 -18C10 -8 17 -3 16 4C15 11 6 11 2 6L6 16H-6L-2 6C-6 11 -15 11 -16 4"
+                 "C-17 -3 -10 -8 0 -18Z", INK)]
