@@ -1,0 +1,1 @@
+"""The characters and keepsakes of the cities, as drawings that the picture sets frame and save."""
