@@ -1,0 +1,1 @@
+"""Landscapes: what the backgrounds, landmarks, postcards and maps are composed of."""
