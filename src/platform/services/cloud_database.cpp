@@ -87,6 +87,8 @@ DatabaseReference CloudDatabase::GetReference(std::string_view tree) {
   return DatabaseReference(this, CloudPath()).Child(tree);
 }
 
+void CloudDatabase::FixDependenciesAsync(std::function<void()> done) { MainThread::Post(std::move(done)); }
+
 std::string CloudDatabase::NextPushKey() {
   std::string key(kPushTimeLength, kPushDigits.front());
   auto time = static_cast<std::uint64_t>(Calendar::UtcNow().UnixMilliseconds());

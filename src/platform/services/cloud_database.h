@@ -15,6 +15,9 @@ namespace bingo::inline platform {
 // The keys from the root to a node; each has passed IsValidCloudKey.
 using CloudPath = std::vector<std::string>;
 
+// The hosted service refuses deeper nodes.
+inline constexpr std::size_t kDeepestCloudNode = 32;
+
 // Not empty, and none of / . # $ [ ] or a control character.
 bool IsValidCloudKey(std::string_view key);
 
@@ -69,7 +72,8 @@ class CloudDatabase {
   DatabaseReference GetReference(std::string_view tree);
 
   virtual DependencyStatus CheckDependencies() = 0;
-  virtual void FixDependenciesAsync(std::function<void()> done) = 0;
+  // For a backend with nothing to install this only answers, on the next frame.
+  virtual void FixDependenciesAsync(std::function<void()> done);
 
  protected:
   virtual void Read(const CloudPath& path, SnapshotCallback done) = 0;

@@ -1,6 +1,9 @@
 #include "platform/storage/sqlite.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+
+#include <filesystem>
 
 namespace bingo::inline platform {
 namespace {
@@ -65,6 +68,22 @@ SqliteDatabase::SqliteDatabase(const std::string& file) : database_(nullptr, sql
 
 void SqliteDatabase::Execute(const char* sql) const {
   Check(database_.get(), sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void SqliteDatabase::RequireSound() const {
+  auto check = Prepare("PRAGMA integrity_check(1)");
+  if (check.Step() && check.Text(0) != "ok") throw SqliteError(check.Text(0), true);
+}
+
+std::string MoveAside(const std::string& file) {
+  std::string aside;
+  for (int n = 1; aside.empty() || std::filesystem::exists(aside); ++n) {
+    aside = fmt::format("{}.damaged-{}", file, n);
+  }
+  for (const char* part : {"", "-wal", "-shm"}) {
+    if (std::filesystem::exists(file + part)) std::filesystem::rename(file + part, aside + part);
+  }
+  return aside;
 }
 
 }  // namespace bingo::inline platform

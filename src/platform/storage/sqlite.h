@@ -45,9 +45,14 @@ class SqliteDatabase {
 
   SqliteStatement Prepare(std::string_view sql) const { return {database_.get(), sql}; }
   void Execute(const char* sql) const;
+  // Throws when the file is damaged.
+  void RequireSound() const;
 
  private:
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
+
+// Renames a damaged database, which must be closed, and answers its new name.
+std::string MoveAside(const std::string& file);
 
 }  // namespace bingo::inline platform

@@ -1,22 +1,9 @@
 #include "platform/storage/sqlite_settings_store.h"
 
-#include <filesystem>
-
 #include "platform/engine/log.h"
 
 namespace bingo::inline platform {
 namespace {
-
-std::string MoveAside(const std::string& file) {
-  std::string aside;
-  for (int n = 1; aside.empty() || std::filesystem::exists(aside); ++n) {
-    aside = fmt::format("{}.damaged-{}", file, n);
-  }
-  for (const char* part : {"", "-wal", "-shm"}) {
-    if (std::filesystem::exists(file + part)) std::filesystem::rename(file + part, aside + part);
-  }
-  return aside;
-}
 
 template <class Write>
 bool Attempt(std::string_view what, Write write) {
@@ -46,8 +33,7 @@ SqliteSettingsStore::SqliteSettingsStore(const std::string& file) {
 void SqliteSettingsStore::Open(const std::string& file) {
   database_.emplace(file);
   database_->Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
-  auto check = database_->Prepare("PRAGMA integrity_check(1)");
-  if (check.Step() && check.Text(0) != "ok") throw SqliteError(check.Text(0), true);
+  database_->RequireSound();
   for (auto rows = database_->Prepare("SELECT key, value FROM settings"); rows.Step();) {
     values_[rows.Text(0)] = rows.IsInteger(1) ? Stored(static_cast<int>(rows.Integer(1))) : rows.Text(1);
   }
