@@ -5,7 +5,7 @@ from random import Random
 
 from kit.palette import NIGHT, WHITE, darken, lighten
 from kit.shapes import shaded
-from kit.svg import circle, ellipse, group, line, linear, path, place
+from kit.svg import circle, ellipse, group, line, linear, path, place, rect
 
 from .paint import WIDE, footing, form, pipe, wash
 
@@ -27,8 +27,9 @@ def hills(y, swell, bottom, top_colour, foot_colour, seed=1, width=WIDE, humps=5
 
 def ripples(top, bottom, count, colour=WHITE, left=0, right=WIDE, seed=3, opacity=0.3):
     chance = Random(seed)
-    return line("".join(f"M{chance.uniform(left, right)} {chance.uniform(top, bottom)}h{chance.randint(12, 52)}" for _ in range(count)),
-                colour, 3, opacity=opacity)
+    strokes = [f"M{chance.uniform(left, right)} {chance.uniform(top, bottom)}h{chance.randint(12, 52)}"
+               for _ in range(count)]
+    return line("".join(strokes), colour, 3, opacity=opacity)
 
 
 def water(top, bottom, far, near, width=WIDE):
@@ -47,10 +48,11 @@ def glitter(x, top, length, w, colour, opacity=0.55):
 def paving(top, bottom, colour, width=WIDE, opacity=0.3):
     """Joints between flagstones, running to a point above the middle of their far edge."""
     middle = width / 2
-    along = "".join(f"M{middle + i * width / 22} {top}L{middle + i * width / 7} {bottom}"
-                    for i in range(-11, 12))
-    across = "".join(f"M0 {top + (bottom - top) * (i / 10) ** 1.8}h{width}" for i in range(1, 10))
-    return line(along + across, colour, 2, opacity=opacity)
+    along = [f"M{middle + i * width / 22} {top}L{middle + i * width / 7} {bottom}" for i in range(-11, 12)]
+    across = [top + (bottom - top) * (i / 10) ** 1.8 for i in range(1, 10)]
+    # Qt is far slower over crossing lines when they share a path.
+    return [[line(joint, colour, 2, opacity=opacity) for joint in along],
+            [rect(0, round(y), width, 2, colour, opacity=opacity) for y in across]]
 
 
 def palm(leaf="#23b26b", trunk="#b9763c", height=200):

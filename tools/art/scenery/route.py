@@ -66,7 +66,7 @@ def spaced(curves, gap):
 
 
 def scatter(props, top, bottom, road, clearings, seed, placed=()):
-    """Plants the props, in order, wherever they clear the road, the clearings (x, y, rx, ry) and each other."""
+    """Plants the props in order, clear of the road, the clearings (x, y, rx, ry) and each other."""
     chance, planted = Random(seed), []
     road = [point for point in road if top - 300 < point[1] < bottom + 100]
 
@@ -82,13 +82,13 @@ def scatter(props, top, bottom, road, clearings, seed, placed=()):
     for prop in props:
         left = prop.most
         for attempt in range(260):
-            # Phones see only the middle, so it is planted first.
+            # Phones see only the middle, so it gets the first half of each kind.
             reach = 340 if attempt < 130 else MIDDLE
             x, y = MIDDLE + chance.uniform(-reach, reach), chance.uniform(top, bottom)
             scale = prop.scale * chance.uniform(0.88, 1.1)
-            if left and (attempt >= 130 or left > prop.most // 2) and fits(x, y, prop.radius * scale, prop.height * scale):
-                planted.append(Placed(x, y, prop.radius * scale, prop.height * scale,
-                                      place(prop.drawing, x, y, scale)))
+            size = prop.radius * scale, prop.height * scale
+            if left > (prop.most // 2 if attempt < 130 else 0) and fits(x, y, *size):
+                planted.append(Placed(x, y, *size, place(prop.drawing, x, y, scale)))
                 left -= 1
     return planted
 

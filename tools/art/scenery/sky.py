@@ -40,8 +40,8 @@ def beam(x, y, angle, length=600, spread=70, colour=CREAM, opacity=0.5):
 
 def rays(x, y, r, count=14, colour=WHITE, opacity=0.12):
     step = 360 / count
-    return path("".join(f"M{x} {y}L{xy(polar(r, i * step, x, y))} {xy(polar(r, (i + 0.5) * step, x, y))}Z"
-                        for i in range(count)), colour, opacity=opacity)
+    return [polygon([(x, y), polar(r, i * step, x, y), polar(r, (i + 0.5) * step, x, y)], colour,
+                    opacity=opacity) for i in range(count)]
 
 
 def cloud(x, y, scale=1, colour=WHITE, shade="#bfd0f5", opacity=1):

@@ -28,6 +28,14 @@ def near_edge(city):
     return far_edge(city - 1) + 50 if city else MAP_HEIGHT
 
 
+def dry_land(city):
+    """The heights between which a region's props may stand."""
+    top = max(far_edge(city) + 70, HORIZON + 400)
+    if city == 0:
+        return top, MAP_HEIGHT + 20
+    return top, near_edge(city) - (170 if WORLD[city - 1].afloat or city > SHORE else 90)
+
+
 def approach():
     """The road from the map's foot to the first city."""
     x, y = city_point(0)
@@ -97,9 +105,7 @@ def world():
                  for spot in (clearing(*city_point(city)), (*sign_point(city), 60, 80))]
     planted = []
     for city, region in enumerate(WORLD):
-        top = max(far_edge(city) + 70, HORIZON + 400)
-        bottom = near_edge(city) - (170 if city and (WORLD[city - 1].afloat or city > SHORE) else 90) + (0 if city else 110)
-        planted += scatter(region.props, top, bottom, road, clearings, city, planted[-60:])
+        planted += scatter(region.props, *dry_land(city), road, clearings, city, planted[-60:])
     for tile in range(TILES):
         top = MAP_HEIGHT - (tile + 1) * TILE
         shown = [city for city in range(CITIES)
@@ -165,7 +171,8 @@ def render():
     save("Map/Signs/milestone", 160, 190, milestone_sign())
     save("Map/Signs/here", 130, 100, here_arrow(), view=(-2, -3, 134, 103))
     for name, city, lane, tag, clouds, weather in (
-            ("Halloween", spooky_hollow, "#b8703c", VIOLET, ("#b49ae6", "#4a2c88"), stars(30, TILE - 12, top=12, colour="#c8ff8a")),
+            ("Halloween", spooky_hollow, "#b8703c", VIOLET, ("#b49ae6", "#4a2c88"),
+             stars(30, TILE - 12, top=12, colour="#c8ff8a")),
             ("Christmas", north_pole, RED, GREEN, (WHITE, "#8fb4e6"), snowfall(90, WIDE, TILE))):
         folder = f"Map/Seasonal/{name}"
         save(f"{folder}/background", WIDE, TILE, seasonal_tile(SEASONS[name], lane), weather)

@@ -36,7 +36,8 @@ def drape():
     def edge(i):
         return i * 48, i * 31, i * 36
 
-    folds = [path(f"M{a} 0Q{a} 480 {b} 720Q{c} 860 {c} 1010Q{(c + z) / 2} 1030 {z} 1010Q{z} 860 {y} 720Q{x} 480 {x} 0Z",
+    folds = [path(f"M{a} 0Q{a} 480 {b} 720Q{c} 860 {c} 1010Q{(c + z) / 2} 1030 {z} 1010"
+                  f"Q{z} 860 {y} 720Q{x} 480 {x} 0Z",
                   VELVET)
              for (a, b, c), (x, y, z) in ((edge(i), edge(i + 1)) for i in range(7))]
     return [folds, pipe("M336 0Q336 480 217 720Q252 860 252 1010", GOLD, 5),
@@ -76,7 +77,8 @@ def ball(letter, colour, r):
 
 
 def logo():
-    board = "M84 112H210Q340 30 470 112H596Q600 150 640 156V330Q600 336 596 376H440Q340 452 240 376H84Q80 336 40 330V156Q80 150 84 112Z"
+    board = ("M84 112H210Q340 30 470 112H596Q600 150 640 156V330Q600 336 596 376"
+             "H440Q340 452 240 376H84Q80 336 40 330V156Q80 150 84 112Z")
     balls = [place([shadow(0, 14, 72, 68), ball(letter, colour, 66)], 340 + i * 124, 322 - i * i * 5,
                    rotate=-i * 5)
              for i, letter, colour in sorted(zip(range(-2, 3), "BINGO", BINGO),
@@ -112,7 +114,7 @@ def chandelier():
              box(x - 5, y - 20, 10, 20, CREAM, 2, 1), ellipse(x, y - 28, 5, 9, WHITE),
              path(f"M{x} {y + 30}l6 14-6 14-6-14Z", "#d8f4ff")]
             for x, y in ((110, 116), (62, 128))]
-    return [glow(0, 130, 220, GOLD, 0.45), pipe("M0-140V150", GOLD, 5),
+    return [glow(0, 130, 220, GOLD, 0.45), pipe("M0-200V150", GOLD, 5),
             mirrored([arms, bulbs("M0 50Q30 120 110 116", 4, 10, WHITE)]), form("M-18 146H18L0 196Z", GOLD),
             disc(0, 144, 17, GOLD), disc(0, 50, 10, GOLD)]
 
@@ -130,10 +132,9 @@ def casino():
     bays = [[path(arch(x, floor, 210, 600), linear("#1c0a48", "#5a1a78"), GOLD, 5),
              neon(arch(x, floor, 176, 580), PINK, 3)]
             for x in (70, 1042)]
-    lozenges = [path(f"M{MIDDLE + (i + row % 2 / 2) * (90 + row * 26)} {floor + 22 + row * 30 + row * row * 7}"
-                     f"l{-18 - row * 6} {6 + row * 3} {18 + row * 6} {6 + row * 3} {18 + row * 6} {-6 - row * 3}Z",
-                     GOLD, opacity=0.3)
-                for row in range(7) for i in range(-7, 7)]
+    lozenges = [place(path("M0 0l-18 6 18 6 18-6Z", GOLD, opacity=0.3),
+                      MIDDLE + (i + row % 2 / 2) * (90 + row * 26), floor + 22 + row * (30 + row * 7),
+                      (1 + row / 3, 1 + row / 2)) for row in range(7) for i in range(-7, 7)]
     return [wash(0, floor, "#24083c", "#5c1050", "#7a1650"), bays,
             path(arch(MIDDLE, floor, 560, 720), linear("#3a1486", "#1c0a48"), GOLD, 8),
             rays(MIDDLE, 500, 262, 16, GOLD, 0.06), bulbs(arch(MIDDLE, floor + 20, 524, 716), 8, 30),

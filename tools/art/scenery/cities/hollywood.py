@@ -91,6 +91,7 @@ def puzzle():
             wisp(330, 56, 130, "#ffc4d8"), beam(200, 380, -14, 400), beam(410, 380, 16, 400),
             place(balloon("#17a5a0"), 500, 130, 0.78), birds(200, 76, "#4a1c6b"),
             place(lettered_hill("#62b552", "#256646"), 300, 330, (1.02, 0.98)),
+            wash(328, 410, "#256646", "#3c2478", width=600),
             skyline(410, 50, 110, "#5a2a96", right=600), wash(408, 600, "#c46aa8", "#6a2f96", width=600),
             paving(408, 600, CREAM, 600), place(carpet(160, 110), 300, 450), place(theatre(), 300, 452, 0.82),
             place(palm(), 44, 460, 0.8), place(palm(), 556, 460, 0.8, flip=True),

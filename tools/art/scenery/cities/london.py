@@ -77,8 +77,8 @@ def umbrella(colour):
 
 def _drizzle(count, width, height):
     chance = Random(7)
-    return line("".join(f"M{chance.randint(0, width)} {chance.randint(0, height)}l-7 24" for _ in range(count)),
-                WHITE, 2, opacity=0.25)
+    drops = [f"M{chance.randint(0, width)} {chance.randint(0, height)}l-7 24" for _ in range(count)]
+    return line("".join(drops), WHITE, 2, opacity=0.25)
 
 
 def background():

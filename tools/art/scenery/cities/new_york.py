@@ -16,7 +16,8 @@ COPPER = "#5fdcb8"
 
 def statue():
     fold = darken(COPPER, 0.35)
-    spikes = "".join(f"M{xy(polar(13, a - 17, 0, -258))}L{xy(polar(38, a, 0, -258))} {xy(polar(13, a + 17, 0, -258))}Z"
+    spikes = "".join(f"M{xy(polar(13, a - 17, 0, -258))}L{xy(polar(38, a, 0, -258))}"
+                     f" {xy(polar(13, a + 17, 0, -258))}Z"
                      for a in range(-78, 79, 26))
     return group(glow(-43, -332, 52, GOLD), box(-60, -22, 120, 22, "#c8ac88"),
                  form("M-42-22L-34-80H34L42-22Z", "#e6cfa8"), arcade(-19, -36, 3, 19, 11, 32, "#7a5c48"),

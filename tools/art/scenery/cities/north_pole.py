@@ -72,10 +72,10 @@ def peak():
 def _aurora(y, colour, width=WIDE, lift=1):
     """Narrow upright bands along a wave, each fading upwards."""
     paint = linear((0, colour, 0), (0.85, colour, 0.6), (1, colour, 0))
-    wave = [(x, y + lift * 46 * sin(x / width * 7 + y)) for x in range(0, width + 16, 16)]
-    return [path(f"M{x} {a}L{x2} {b}v{-lift * (150 + 26 * sin(x2 / 23))}L{x} {a - lift * (150 + 26 * sin(x / 23))}Z",
-                 paint)
-            for (x, a), (x2, b) in zip(wave, wave[1:])]
+    wave = [(x, y + lift * 46 * sin(x / width * 7 + y), lift * (150 + 26 * sin(x / 23)))
+            for x in range(0, width + 16, 16)]
+    return [path(f"M{x} {a}L{x2} {b}v{-tall2}L{x} {a - tall}Z", paint)
+            for (x, a, tall), (x2, b, tall2) in zip(wave, wave[1:])]
 
 
 def background():

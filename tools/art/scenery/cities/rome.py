@@ -18,7 +18,8 @@ STONE, MARBLE, TILE = "#f2c27e", "#fbeed6", "#d9552c"
 def amphitheatre():
     def at(angle, height):
         """A point on the outer wall, which bulges towards the viewer."""
-        return 220 * math.sin(math.radians(angle)), -height - (height / 9 - 10) * math.cos(math.radians(angle))
+        turn = math.radians(angle)
+        return 220 * math.sin(turn), -height - (height / 9 - 10) * math.cos(turn)
 
     def along(start, end, height):
         return [at(angle, height) for angle in range(start, end + 1, 6)]

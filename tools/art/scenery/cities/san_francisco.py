@@ -19,12 +19,12 @@ def bridge(half_span, reach):
     inner = [(x, -96 + (top + 96) * (x / half_span) ** 2) for x in range(10, half_span - 20, 20)]
     outer = [(half_span + reach * t, top + (deck - top) * (1 - (1 - t) ** 2)) for t in
              (i / reach for i in range(34, reach, 20))]
-    cable = f"M0-96Q{half_span / 2} -96 {half_span} {top}Q{half_span + reach / 2} {deck} {half_span + reach} {deck}"
+    end = half_span + reach
+    cable = f"M0-96Q{half_span / 2} -96 {half_span} {top}Q{half_span + reach / 2} {deck} {end} {deck}"
     pylon = [box(-34, -20, 68, 22, "#d8c8b4", 4),
              [box(-18, y, 36, 15, STEEL) for y in (-298, -244, -188, -130)],
              line("M-14-60L14-24M14-60L-14-24", darken(STEEL), 5),
              mirrored(form("M-27-20L-22-310H-12L-13-20Z", STEEL))]
-    end = half_span + reach
     half = [line("".join(f"M{x} {y}V{deck}" for x, y in inner + outer), darken(STEEL, 0.1), 2),
             pipe(cable, STEEL, 4), bulbs(cable, 3, 20)]
     return group(mirrored(half),

@@ -27,13 +27,15 @@ def manor():
                  line("M-66-130H66M-56-148H56M-52-164H52", "#55388c"), circle(3, -208, 14, SLIME, SOOT, 3),
                  arcade(-46, -64, 3, 46, 22, 36, lit, SOOT), arcade(-98, -84, 2, 197, 20, 32, lit, SOOT),
                  arcade(-96, -24, 2, 191, 18, 30, SLIME, SOOT), path(arch(0, 0, 38, 54), lit, SOOT, 3),
-                 line("M-46-64v-35M0-64v-35M46-64v-35M-57-80h22M-11-80h22M35-80h22M3-222v28M-11-208h28M0 0v-53",
+                 line("M-46-64v-35M0-64v-35M46-64v-35M-57-80h22M-11-80h22M35-80h22"
+                      "M3-222v28M-11-208h28M0 0v-53",
                       SOOT, 2.5),
                  box(-34, -4, 68, 9, roof, 2))
 
 
 def pumpkin():
-    face = "M-24-34L-15-48-7-34ZM24-34L15-48 7-34ZM-27-26L-15-21-10-26-4-19 4-19 10-26 15-21 27-26Q20-7 0-7T-27-26Z"
+    face = ("M-24-34L-15-48-7-34ZM24-34L15-48 7-34Z"
+            "M-27-26L-15-21-10-26-4-19 4-19 10-26 15-21 27-26Q20-7 0-7T-27-26Z")
     return group(footing(44), glow(0, -30, 72, PUMPKIN, 0.45), pipe("M0-58Q0-70 9-73", "#4c9c3c", 6),
                  [ellipse(x, -30, rx, 31, shaded(PUMPKIN), darken(PUMPKIN, 0.45))
                   for x, rx in ((-20, 23), (20, 23), (0, 21))],
@@ -49,7 +51,8 @@ def dead_tree(colour=SOOT):
 
 def ghost():
     return group(glow(0, -36, 64, "#d8ffe8", 0.4),
-                 path("M-26-42C-26-84 28-84 28-42L42-40 29-26Q32-8 22 2L12-7 2 3-9-6-24 4Q-20-12-26-26L-40-40Z",
+                 path("M-26-42C-26-84 28-84 28-42L42-40 29-26Q32-8 22 2"
+                      "L12-7 2 3-9-6-24 4Q-20-12-26-26L-40-40Z",
                       linear(WHITE, "#c0c8f5")),
                  ellipse(-8, -52, 4, 6, SOOT), ellipse(10, -52, 4, 6, SOOT), ellipse(1, -37, 5, 6, SOOT))
 
