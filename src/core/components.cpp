@@ -1,7 +1,23 @@
 #include "core/components.h"
 
+#include "core/popups/enable_disable.h"
+#include "core/popups/popup_handler.h"
+#include "core/popups/popup_left_to_right.h"
+#include "core/popups/popup_static.h"
+#include "core/sound/sound_manager.h"
+#include "core/transition/scene_transition.h"
+#include "core/transition/transition.h"
+
 namespace bingo::core {
 
-void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterComponents(ComponentRegistry& registry) {
+  registry.Add<SoundManager>("SoundManager", 100);
+  registry.Add<SceneTransition>("SceneTransition");
+  registry.Add<Transition>("Transition");
+  registry.Add<PopupLeftToRight>("PopupLeftToRight");
+  registry.Add<PopupStatic>("PopupStatic");
+  registry.Add<PopupHandler>("PopupHandler");
+  registry.Add<EnableDisable>("EnableDisable");
+}
 
 }  // namespace bingo::core

@@ -24,6 +24,16 @@ std::string AppConfig::Text(std::string_view key, std::string_view fallback) con
   return value && value->is_string() ? value->get<std::string>() : std::string(fallback);
 }
 
+std::vector<std::string> AppConfig::Texts(std::string_view key) const {
+  std::vector<std::string> texts;
+  if (const auto* list = At(key); list && list->is_array()) {
+    for (const auto& value : *list) {
+      if (value.is_string()) texts.push_back(value);
+    }
+  }
+  return texts;
+}
+
 double AppConfig::Number(std::string_view key, double fallback) const {
   const auto* value = At(key);
   return value && value->is_number() ? value->get<double>() : fallback;

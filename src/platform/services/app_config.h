@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services/service.h"
 
@@ -17,6 +18,7 @@ class AppConfig {
 
   // Keys are dotted: "cloud.url". An absent key, or one of another type, reads as the fallback.
   std::string Text(std::string_view key, std::string_view fallback = {}) const;
+  std::vector<std::string> Texts(std::string_view key) const;
   double Number(std::string_view key, double fallback) const;
 
  private:
