@@ -64,29 +64,50 @@ bool SqliteSettingsStore::SetString(std::string_view key, std::string_view value
 }
 
 bool SqliteSettingsStore::Set(std::string_view key, Stored value) {
-  const Stored& stored = values_[std::string(key)] = std::move(value);
-  return Attempt(key, [&] {
-    auto statement = database_->Prepare(
-        "INSERT INTO settings VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    statement.Bind(key);
-    std::visit([&](const auto& typed) { statement.Bind(typed); }, stored);
-    statement.Step();
-  });
+  values_[std::string(key)] = std::move(value);
+  return Store(std::string(key));
 }
 
 bool SqliteSettingsStore::DeleteKey(std::string_view key) {
-  values_.erase(std::string(key));
-  return Attempt(key, [&] { database_->Prepare("DELETE FROM settings WHERE key = ?").Bind(key).Step(); });
+  const std::string name(key);
+  values_.erase(name);
+  return Store(name);
 }
 
 bool SqliteSettingsStore::DeleteAll() {
+  for (const auto& [key, value] : values_) refused_.insert(key);
   values_.clear();
-  return Attempt("the settings", [&] { database_->Execute("DELETE FROM settings"); });
+  if (!Attempt("the settings", [&] { database_->Execute("DELETE FROM settings"); })) return false;
+  refused_.clear();
+  return true;
 }
 
-// A checkpoint syncs the write-ahead log, which ordinary writes leave to the system.
+bool SqliteSettingsStore::Store(const std::string& key) {
+  const bool stored = Attempt(key, [&] {
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+      database_->Prepare("DELETE FROM settings WHERE key = ?").Bind(key).Step();
+      return;
+    }
+    auto statement = database_->Prepare(
+        "INSERT INTO settings VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    statement.Bind(key);
+    std::visit([&](const auto& typed) { statement.Bind(typed); }, found->second);
+    statement.Step();
+  });
+  if (stored) {
+    refused_.erase(key);
+  } else {
+    refused_.insert(key);
+  }
+  return stored;
+}
+
 bool SqliteSettingsStore::Flush() {
-  return Attempt("the settings", [&] { database_->Execute("PRAGMA wal_checkpoint(FULL)"); });
+  for (const std::string& key : std::exchange(refused_, {})) Store(key);
+  // A checkpoint syncs the write-ahead log, which ordinary writes leave to the system.
+  return Attempt("the settings", [&] { database_->Execute("PRAGMA wal_checkpoint(FULL)"); }) &&
+         refused_.empty();
 }
 
 }  // namespace bingo::inline platform

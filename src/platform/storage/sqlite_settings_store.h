@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <variant>
 
 #include "platform/services/settings_store.h"
@@ -30,12 +31,16 @@ class SqliteSettingsStore : public SettingsStore {
 
   void Open(const std::string& file);
   bool Set(std::string_view key, Stored value);
+  // Makes the file agree with `values_` on this key.
+  bool Store(const std::string& key);
   template <class T>
   const T* Find(std::string_view key) const;
 
   std::optional<SqliteDatabase> database_;
   // Reads come from here, so the game goes on with its own values even while the disk refuses them.
   std::map<std::string, Stored, std::less<>> values_;
+  // Keys whose last change the disk refused; a flush tries them again.
+  std::set<std::string> refused_;
 };
 
 }  // namespace bingo::inline platform

@@ -1,0 +1,114 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/storage/sqlite_settings_store.h"
+#include "support/run_test.h"
+#include "support/temp_folder.h"
+
+namespace bingo {
+namespace {
+
+// While it exists no file can grow, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit none{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_;
+  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class SettingsStoreTest : public testing::RunTest {
+ protected:
+  testing::TempFolder folder;
+  const std::string file = folder.File("settings.db");
+};
+
+TEST_F(SettingsStoreTest, KeepsValuesAndTheirTypesAcrossRuns) {
+  const std::string awkward("'); DROP TABLE settings; --\0é", 30);
+  {
+    SqliteSettingsStore store(file);
+    store.SetInt("wiped", 1);
+    store.DeleteAll();
+    store.SetInt("count", -7);
+    store.SetString("digits", "12");
+    store.SetString("empty", "");
+    store.SetString(awkward, awkward);
+    store.SetInt("gone", 1);
+    store.DeleteKey("gone");
+    EXPECT_TRUE(store.Flush());
+  }
+  const SqliteSettingsStore store(file);
+  EXPECT_EQ(store.GetInt("count", 0), -7);
+  EXPECT_EQ(store.GetString("digits", ""), "12");
+  EXPECT_EQ(store.GetInt("digits", 5), 5);
+  EXPECT_EQ(store.GetString("empty", "fallback"), "");
+  EXPECT_EQ(store.GetString(awkward, ""), awkward);
+  EXPECT_FALSE(store.HasKey("gone"));
+  EXPECT_FALSE(store.HasKey("wiped"));
+}
+
+TEST_F(SettingsStoreTest, AWriteSurvivesAKilledProcess) {
+  const auto writeAndDie = [this] {
+    SqliteSettingsStore store(file);
+    store.SetString("record", "unflushed");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(writeAndDie(), ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(SqliteSettingsStore(file).GetString("record", ""), "unflushed");
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+  SqliteSettingsStore(file).SetString("record", std::string(20'000, 'r'));
+  const std::string whole = folder.Read("settings.db");
+  std::string scribbled = whole;
+  scribbled.replace(4096, 4096, 4096, '\xff');
+
+  int count = 0;
+  for (const std::string& damaged : {std::string(5000, '?'), whole.substr(0, whole.size() / 2), scribbled}) {
+    folder.Write("settings.db", damaged);
+    SqliteSettingsStore store(file);
+    EXPECT_FALSE(store.HasKey("record"));
+    EXPECT_TRUE(store.SetInt("fresh", 1));
+    const std::string aside = fmt::format("settings.db.damaged-{}", ++count);
+    EXPECT_TRUE(folder.Read(aside) == damaged) << aside;
+    EXPECT_TRUE(log.Contains(aside));
+  }
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndLosesNothingStored) {
+  SqliteSettingsStore store(file);
+  store.SetString("record", "old");
+  bool saved;
+  bool flushed;
+  {
+    const FullDisk full;
+    saved = store.SetString("record", "new");
+    flushed = store.Flush();
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(flushed);
+  EXPECT_TRUE(log.Contains("Could not save record"));
+  EXPECT_EQ(store.GetString("record", ""), "new");
+  EXPECT_EQ(SqliteSettingsStore(file).GetString("record", ""), "old");
+
+  // A flush that answers true has also caught up on what was refused.
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(SqliteSettingsStore(file).GetString("record", ""), "new");
+}
+
+TEST_F(SettingsStoreTest, AFolderThatIsNotThereIsAnError) {
+  EXPECT_THROW(SqliteSettingsStore(folder.File("missing/settings.db")), SqliteError);
+}
+
+}  // namespace
+}  // namespace bingo
