@@ -1,5 +1,6 @@
 #include "core/components.h"
 
+#include "core/config/json_reader.h"
 #include "core/popups/enable_disable.h"
 #include "core/popups/popup_handler.h"
 #include "core/popups/popup_left_to_right.h"
@@ -7,11 +8,14 @@
 #include "core/sound/sound_manager.h"
 #include "core/transition/scene_transition.h"
 #include "core/transition/transition.h"
+#include "core/tuning/game_settings.h"
 
 namespace bingo::core {
 
 void RegisterComponents(ComponentRegistry& registry) {
   registry.Add<SoundManager>("SoundManager", 100);
+  registry.Add<GameSettings>("GameSettings", 90);
+  registry.Add<JsonReader>("JsonReader");
   registry.Add<SceneTransition>("SceneTransition");
   registry.Add<Transition>("Transition");
   registry.Add<PopupLeftToRight>("PopupLeftToRight");

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -94,13 +93,9 @@ std::string JsonView::Text() const {
 }
 
 Color JsonView::Colour() const {
-  const std::string text = Text();
-  const char* end = text.data() + text.size();
-  unsigned rgb = 0;
-  Expect(text.size() == 7 && text[0] == '#' && std::from_chars(text.data() + 1, end, rgb, 16).ptr == end,
-         "a colour as #rrggbb");
-  const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 0xff) / 255; };
-  return {channel(16), channel(8), channel(0), 1};
+  const auto colour = Color::Parse(Text());
+  Expect(colour.has_value(), "a colour as #rrggbb");
+  return *colour;
 }
 
 void JsonView::ExpectCount(int items) const {
