@@ -1,5 +1,6 @@
 #include "core/components.h"
 
+#include "core/cast/character.h"
 #include "core/config/json_reader.h"
 #include "core/popups/enable_disable.h"
 #include "core/popups/popup_handler.h"
@@ -16,6 +17,8 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Add<SoundManager>("SoundManager", 100);
   registry.Add<GameSettings>("GameSettings", 90);
   registry.Add<JsonReader>("JsonReader");
+  registry.Add<Character>("Character");
+  registry.Add<SeasonalCharacter>("SeasonalCharacter");
   registry.Add<SceneTransition>("SceneTransition");
   registry.Add<Transition>("Transition");
   registry.Add<PopupLeftToRight>("PopupLeftToRight");
