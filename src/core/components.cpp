@@ -3,6 +3,7 @@
 #include "core/cast/character.h"
 #include "core/config/json_reader.h"
 #include "core/popups/enable_disable.h"
+#include "core/popups/popup_center.h"
 #include "core/popups/popup_handler.h"
 #include "core/popups/popup_left_to_right.h"
 #include "core/popups/popup_static.h"
@@ -21,6 +22,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Add<SeasonalCharacter>("SeasonalCharacter");
   registry.Add<SceneTransition>("SceneTransition");
   registry.Add<Transition>("Transition");
+  registry.Add<PopupCenter>("PopupCenter");
   registry.Add<PopupLeftToRight>("PopupLeftToRight");
   registry.Add<PopupStatic>("PopupStatic");
   registry.Add<PopupHandler>("PopupHandler");
