@@ -15,6 +15,10 @@ class Resources {
   static std::optional<std::string> Text(std::string_view path);
   static bool Exists(ResourceKind kind, std::string_view path);
 
+  // Makes a PNG or JPEG from outside a picture for this run, under a path of the caller's choosing.
+  // False when it does not decode or is too large.
+  static bool AddPicture(std::string_view path, std::string_view bytes);
+
   static std::string FileOf(ResourceKind kind, std::string_view path);
   // The folder that holds assets/ and qml/: share/headliner-bingo beside the program's own folder.
   static const std::string& Root();

@@ -22,7 +22,6 @@ struct EngineOptions {
 
 class Engine {
  public:
-  // Throws std::runtime_error when no window can be opened.
   Engine(const EngineOptions& options, ComponentRegistry registry);
   // Destroys every component. The owner then calls ResetRunState.
   ~Engine();
@@ -32,6 +31,8 @@ class Engine {
   // Runs frames of 1/60 s for that much real time, and at least one.
   void Step(double seconds = 0);
   bool HasQuit() const;
+  // Replaces the scene at once with one given as QML text, as if it stood in qml/app/.
+  void OpenSceneFromText(const std::string& name, const std::string& qml);
 
   Stage& stage() { return *stage_; }
 

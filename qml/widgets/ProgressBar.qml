@@ -1,0 +1,38 @@
+// Shows `fill`, from 0 to 1; or set `value` out of `maximum`.
+import QtQuick
+import "../theme"
+
+Well {
+    id: root
+
+    property real value: 0
+    property real maximum: 100
+    property real fill: value / maximum
+    property color barColor: Theme.go
+    property alias text: label.text
+
+    implicitWidth: 300
+    implicitHeight: 38
+    radius: height / 2
+    border.color: Theme.rim
+
+    Rectangle {
+        x: 4
+        y: 4
+        width: Math.max(height, (root.width - 8) * Math.min(root.fill, 1))
+        height: root.height - 8
+        radius: height / 2
+        visible: root.fill > 0
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.lighter(root.barColor, 1.45) }
+            GradientStop { position: 0.5; color: root.barColor }
+            GradientStop { position: 1; color: Qt.darker(root.barColor, 1.25) }
+        }
+    }
+    Label {
+        id: label
+        anchors.fill: parent
+        size: Theme.small
+        outlined: true
+    }
+}

@@ -1,0 +1,43 @@
+#include "app/game.h"
+
+#include <random>
+
+#include "app/services.h"
+#include "core/components.h"
+#include "economy/components.h"
+#include "online/components.h"
+#include "platform/engine/engine.h"
+#include "progression/components.h"
+#include "room/components.h"
+#include "round/components.h"
+#include "shell/components.h"
+
+namespace bingo::app {
+namespace {
+
+ComponentRegistry AllComponents() {
+  ComponentRegistry registry;
+  core::RegisterComponents(registry);
+  room::RegisterComponents(registry);
+  online::RegisterComponents(registry);
+  economy::RegisterComponents(registry);
+  progression::RegisterComponents(registry);
+  round::RegisterComponents(registry);
+  shell::RegisterComponents(registry);
+  return registry;
+}
+
+}  // namespace
+
+Game::Game(const Options& options) : data_(options.dataDir) {
+  Random::Seed(options.seed ? *options.seed : std::random_device()());
+  if (options.now) Calendar::Set(*options.now);
+  engine_ = std::make_unique<Engine>(EngineOptions{options.width, options.height, options.driven, options.deviceId},
+                                     AllComponents());
+  ProvideServices(options, data_);
+  Scene::Load("Splash");
+}
+
+Game::Run::~Run() { ResetRunState(); }
+
+}  // namespace bingo::app

@@ -1,0 +1,30 @@
+// One run of the whole game, from the splash on. Everything that is run-long ends with it.
+#pragma once
+
+#include <memory>
+
+#include "app/data_folder.h"
+#include "app/options.h"
+#include "platform/qt/engine.h"
+
+namespace bingo::app {
+
+class Game {
+ public:
+  // Throws when the game cannot start, with a message for the terminal.
+  explicit Game(const Options& options);
+
+  Engine& engine() { return *engine_; }
+
+ private:
+  // Ends the run after the engine has gone, also when the start fails half-way.
+  struct Run {
+    ~Run();
+  };
+
+  DataFolder data_;
+  Run run_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace bingo::app

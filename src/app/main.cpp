@@ -1,0 +1,6 @@
+#include "app/game.h"
+
+int main(int argc, char** argv) {
+  using namespace bingo::app;
+  return RunProgram(argc, argv, false, [](const Options& options) { return Game(options).engine().Run(); });
+}

@@ -1,0 +1,43 @@
+// The command line of the game and of its driver.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/date_time.h"
+
+namespace bingo::app {
+
+struct Options {
+  // Empty takes the user's XDG data folder.
+  std::string dataDir;
+  // The text of the --config file.
+  std::string config = "{}";
+  int width = 0;
+  int height = 0;
+  std::string deviceId;
+  bool offline = false;
+  bool help = false;
+  bool version = false;
+
+  // Offscreen and silent, on a stepped clock.
+  bool driven = false;
+  std::optional<std::uint32_t> seed;
+  std::optional<DateTime> now;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+// --seed and --now are known only when `driven`. Throws UsageError.
+Options ParseOptions(const std::vector<std::string>& arguments, bool driven);
+
+// The whole of a main(): parses, answers --help and --version, and turns a failure into one line and an exit code.
+int RunProgram(int argc, char** argv, bool driven, int (*run)(const Options&));
+
+}  // namespace bingo::app

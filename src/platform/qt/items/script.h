@@ -1,0 +1,24 @@
+// `Script { type: "MenuCanvas" }` puts a component on the item around it.
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace bingo {
+inline namespace platform {
+
+class Script : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString type MEMBER type)
+  Q_PROPERTY(bool enabled MEMBER enabled)
+
+ public:
+  QString type;
+  bool enabled = true;
+  // Its component has been made.
+  bool attached = false;
+};
+
+}  // namespace platform
+}  // namespace bingo

@@ -1,0 +1,74 @@
+#include "platform/qt/qt_application.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <cstdlib>
+
+#include "platform/engine/log.h"
+
+namespace bingo::inline platform {
+namespace {
+
+// Qt aborts when it finds no display, after several lines about its plug-ins.
+void OnMessageWhileConnecting(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg) return Log::Info("{}", message.toStdString());
+  fmt::print(stderr, "headliner-bingo: cannot open a window: no display is available\n");
+  std::_Exit(1);
+}
+
+void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const std::string_view category = context.category ? context.category : "";
+  const bool ours = category == "qml" || category == "js" || category == "qt.svg" || category.starts_with("qt.qml");
+  if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths:")) {
+    Log::Info("{}", message.toStdString());
+  } else if (ours) {
+    Log::Fault("{}", message.toStdString());
+  } else {
+    Log::Warning("{}", message.toStdString());
+  }
+}
+
+bool HasGraphicsDevice() { return QFile::exists("/dev/dri") || QFile::exists("/dev/nvidiactl"); }
+
+bool HasHardwareOpenGl() {
+  if (!HasGraphicsDevice()) return false;
+  QOpenGLContext context;
+  QOffscreenSurface surface;
+  surface.create();
+  if (!context.create() || !context.makeCurrent(&surface)) return false;
+  const QByteArray renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+  context.doneCurrent();
+  return !renderer.contains("llvmpipe") && !renderer.contains("softpipe") && !renderer.contains("Software");
+}
+
+}  // namespace
+
+void EnsureQtApplication(bool offscreen) {
+  static QGuiApplication* application = nullptr;
+  if (application) return;
+
+  // The threaded loop would replace the game's animation driver with its own.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool rendererChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+  // Merely loading an emulated OpenGL costs more memory than the whole game.
+  if (!rendererChosen && !HasGraphicsDevice()) qputenv("QT_XCB_GL_INTEGRATION", "none");
+
+  static char name[] = "headliner-bingo";
+  static char* argv[] = {name, nullptr};
+  static int argc = 1;
+  qInstallMessageHandler(OnMessageWhileConnecting);
+  application = new QGuiApplication(argc, argv);
+  qInstallMessageHandler(OnMessage);
+  QGuiApplication::setDesktopFileName(name);
+
+  if (offscreen || (!rendererChosen && !HasHardwareOpenGl())) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+}
+
+}  // namespace bingo::inline platform
