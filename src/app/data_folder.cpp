@@ -9,13 +9,15 @@ namespace bingo::app {
 namespace {
 
 std::string DefaultPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/headliner-bingo";
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+         "/headliner-bingo";
 }
 
 }  // namespace
 
 DataFolder::DataFolder(const std::string& path)
-    : path_(path.empty() ? DefaultPath() : path), lock_(std::make_unique<QLockFile>(QString::fromStdString(File("lock")))) {
+    : path_(path.empty() ? DefaultPath() : path),
+      lock_(std::make_unique<QLockFile>(QString::fromStdString(File("lock")))) {
   QDir().mkpath(QString::fromStdString(path_));
   // A lock is stale only when its process is gone, however old it is.
   lock_->setStaleLockTime(0);

@@ -4,6 +4,7 @@
 
 #include "app/services.h"
 #include "core/components.h"
+#include "core/config/json_reader.h"
 #include "economy/components.h"
 #include "online/components.h"
 #include "platform/engine/engine.h"
@@ -30,11 +31,13 @@ ComponentRegistry AllComponents() {
 }  // namespace
 
 Game::Game(const Options& options) : data_(options.dataDir) {
+  if (!options.driven) log_.emplace(data_.File("headliner-bingo.log"));
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   if (options.now) Calendar::Set(*options.now);
-  engine_ = std::make_unique<Engine>(EngineOptions{options.width, options.height, options.driven, options.deviceId},
-                                     AllComponents());
+  engine_ = std::make_unique<Engine>(
+      EngineOptions{options.width, options.height, options.driven, options.deviceId}, AllComponents());
   ProvideServices(options, data_);
+  core::JsonReader::CheckBuiltInFiles();
   Scene::Load("Splash");
 }
 

@@ -6,6 +6,7 @@
 #include "app/data_folder.h"
 #include "app/options.h"
 #include "platform/qt/engine.h"
+#include "platform/storage/log_file.h"
 
 namespace bingo::app {
 
@@ -23,6 +24,8 @@ class Game {
   };
 
   DataFolder data_;
+  // A driven game leaves the log to its driver.
+  std::optional<LogFile> log_;
   Run run_;
   std::unique_ptr<Engine> engine_;
 };

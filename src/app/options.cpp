@@ -12,7 +12,8 @@
 namespace bingo::app {
 namespace {
 
-constexpr const char* kCommonHelp = R"(  --data DIR     keep saves and the log in DIR (default: the XDG data folder)
+constexpr const char* kCommonHelp =
+    R"(  --data DIR     keep saves and the log in DIR (default: the XDG data folder)
   --config FILE  a JSON file that overrides the built-in settings
   --size WxH     the window's size in pixels, each side from 200 to 8000
   --device ID    the device id that the guest account is bound to

@@ -37,7 +37,8 @@ class UsageError : public std::runtime_error {
 // --seed and --now are known only when `driven`. Throws UsageError.
 Options ParseOptions(const std::vector<std::string>& arguments, bool driven);
 
-// The whole of a main(): parses, answers --help and --version, and turns a failure into one line and an exit code.
+// The whole of a main(): parses, answers --help and --version, and turns a failure into one line and an exit
+// code.
 int RunProgram(int argc, char** argv, bool driven, int (*run)(const Options&));
 
 }  // namespace bingo::app

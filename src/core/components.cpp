@@ -8,6 +8,7 @@
 #include "core/popups/popup_left_to_right.h"
 #include "core/popups/popup_static.h"
 #include "core/sound/sound_manager.h"
+#include "core/toast/powerup_toast.h"
 #include "core/transition/scene_transition.h"
 #include "core/transition/transition.h"
 #include "core/tuning/game_settings.h"
@@ -27,6 +28,7 @@ void RegisterComponents(ComponentRegistry& registry) {
   registry.Add<PopupStatic>("PopupStatic");
   registry.Add<PopupHandler>("PopupHandler");
   registry.Add<EnableDisable>("EnableDisable");
+  registry.Add<PowerupToast>("PowerupToast");
 }
 
 }  // namespace bingo::core

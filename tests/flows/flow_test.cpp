@@ -33,11 +33,13 @@ void FlowTest::WaitUntil(std::string_view what, const std::function<bool()>& hol
 }
 
 void FlowTest::WaitForScene(std::string_view name, double limit) {
-  WaitUntil(fmt::format("the scene {}", name), [&] { return Scene::Name() == name; }, limit);
+  WaitUntil(
+      fmt::format("the scene {}", name), [&] { return Scene::Name() == name; }, limit);
 }
 
 void FlowTest::WaitToSee(std::string_view path, double limit) {
-  WaitUntil(path, [&] { return game->Sees(path); }, limit);
+  WaitUntil(
+      path, [&] { return game->Sees(path); }, limit);
 }
 
 void FlowTest::Tap(std::string_view path, double limit) {

@@ -12,8 +12,8 @@
 
 namespace bingo::testing {
 
-// Fails on any logged fault. With BINGO_SHOTS set to a folder, Shot saves pictures there, and BINGO_SIZE (WxH)
-// sets the window's shape.
+// Fails on any logged fault. With BINGO_SHOTS set to a folder, Shot saves pictures there, and BINGO_SIZE
+// (WxH) sets the window's shape.
 class FlowTest : public ::testing::Test {
  protected:
   FlowTest();

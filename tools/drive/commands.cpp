@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "core/record/player_profile.h"
 #include "platform/engine/engine.h"
 #include "platform/services/settings_store.h"
 
@@ -51,11 +52,16 @@ class Arguments {
 Json TreeJson(Driver& driver) {
   Json nodes = Json::array();
   for (const SeenNode& seen : driver.Tree()) {
-    Json& node = nodes.emplace_back(Json{{"path", seen.path}, {"rect", {seen.x, seen.y, seen.width, seen.height}}});
+    Json& node =
+        nodes.emplace_back(Json{{"path", seen.path}, {"rect", {seen.x, seen.y, seen.width, seen.height}}});
     if (seen.text) node["text"] = *seen.text;
     if (seen.tappable) node["tappable"] = *seen.tappable;
   }
   return nodes;
+}
+
+Json RecordJson() {
+  return core::PlayerProfile::Instance ? Json::parse(core::PlayerProfile::Instance->ToJson()) : Json();
 }
 
 Json SettingJson(const std::string& key) {
@@ -80,6 +86,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&, Json& reply)> kCommand
     {"pause", [](Driver& driver, Arguments&, Json&) { driver.SetPaused(true); }},
     {"resume", [](Driver& driver, Arguments&, Json&) { driver.SetPaused(false); }},
     {"clock", [](Driver& driver, Arguments& a, Json&) { driver.MoveClock(a.Number(-1e10, 1e10)); }},
+    {"record", [](Driver&, Arguments&, Json& reply) { reply["value"] = RecordJson(); }},
     {"setting", [](Driver&, Arguments& a, Json& reply) { reply["value"] = SettingJson(a.Rest()); }},
     {"sounds", [](Driver& driver, Arguments&, Json& reply) { reply["value"] = driver.Sounds(); }},
     {"shot", [](Driver& driver, Arguments& a, Json&) { driver.Shot(a.Rest()); }},

@@ -27,19 +27,22 @@ void Driver::Wait(double seconds) { engine().Step(seconds); }
 SeenNode Driver::See(std::string_view path) {
   const auto nodes = FindVisible(engine(), path);
   if (nodes.empty()) throw DriveError(fmt::format("no visible node \"{}\"", path));
-  if (nodes.size() > 1) throw DriveError(fmt::format("\"{}\" is ambiguous: {}, {}", path, nodes[0].path, nodes[1].path));
+  if (nodes.size() > 1)
+    throw DriveError(fmt::format("\"{}\" is ambiguous: {}, {}", path, nodes[0].path, nodes[1].path));
   return nodes.front();
 }
 
 bool Driver::CanTap(std::string_view path) {
   const auto nodes = FindVisible(engine(), path);
-  return std::any_of(nodes.begin(), nodes.end(), [&](const SeenNode& seen) { return WhyNotTappable(engine(), seen.node).empty(); });
+  return std::any_of(nodes.begin(), nodes.end(),
+                     [&](const SeenNode& seen) { return WhyNotTappable(engine(), seen.node).empty(); });
 }
 
 void Driver::Tap(std::string_view path) {
   // Among namesakes, the only one that a finger could reach is the one meant.
   auto nodes = FindVisible(engine(), path);
-  if (nodes.size() > 1) std::erase_if(nodes, [&](const SeenNode& seen) { return !WhyNotTappable(engine(), seen.node).empty(); });
+  if (nodes.size() > 1)
+    std::erase_if(nodes, [&](const SeenNode& seen) { return !WhyNotTappable(engine(), seen.node).empty(); });
   const SeenNode seen = nodes.size() == 1 ? nodes.front() : See(path);
   if (const std::string why = WhyNotTappable(engine(), seen.node); !why.empty()) {
     throw DriveError(fmt::format("{} is {}", seen.path, why));
@@ -75,7 +78,9 @@ void Driver::MoveClock(double seconds) {
   Calendar::Set(moved);
 }
 
-std::vector<std::string> Driver::Sounds() { return dynamic_cast<SilentAudio&>(Service<AudioDevice>()).TakeStarted(); }
+std::vector<std::string> Driver::Sounds() {
+  return dynamic_cast<SilentAudio&>(Service<AudioDevice>()).TakeStarted();
+}
 
 void Driver::Shot(const std::string& file) {
   if (!engine().stage().window().grabWindow().save(QString::fromStdString(file), "PNG", 80)) {

@@ -18,13 +18,15 @@ void Mouse(Engine& engine, QEvent::Type type, Vec2 point) {
   QWindow& window = engine.stage().window();
   const QPointF local(point.x, point.y);
   System::handleMouseEvent<System::SynchronousDelivery>(
-      &window, Timestamp(), local, window.mapToGlobal(local), type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+      &window, Timestamp(), local, window.mapToGlobal(local),
+      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type);
 }
 
 void Key(Engine& engine, int key, const QString& text) {
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    System::handleKeyEvent<System::SynchronousDelivery>(&engine.stage().window(), Timestamp(), type, key, Qt::NoModifier, text);
+    System::handleKeyEvent<System::SynchronousDelivery>(&engine.stage().window(), Timestamp(), type, key,
+                                                        Qt::NoModifier, text);
   }
 }
 
@@ -56,7 +58,8 @@ void TurnWheelAt(Engine& engine, Vec2 point, int notches) {
 void TypeText(Engine& engine, std::string_view text) {
   // Only the window with the focus has an item with the focus.
   System::handleWindowActivated<System::SynchronousDelivery>(&engine.stage().window());
-  for (const char32_t letter : ToQt(text).toUcs4()) Key(engine, Qt::Key_unknown, QString::fromUcs4(&letter, 1));
+  for (const char32_t letter : ToQt(text).toUcs4())
+    Key(engine, Qt::Key_unknown, QString::fromUcs4(&letter, 1));
 }
 
 void PressBack(Engine& engine) { Key(engine, Qt::Key_Escape, {}); }

@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
   return app::RunProgram(argc, argv, true, [](const app::Options& options) {
     Log::SetSink([](Log::Level, std::string_view text) { fmt::print(stderr, "{}\n", text); });
     drive::Driver driver(options);
-    for (std::string line; std::getline(std::cin, line);) std::cout << drive::RunCommand(driver, line) << std::endl;
+    for (std::string line; std::getline(std::cin, line);)
+      std::cout << drive::RunCommand(driver, line) << std::endl;
     return 0;
   });
 }

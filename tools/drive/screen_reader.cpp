@@ -16,7 +16,9 @@ QPointF CentreOf(const QQuickItem* item) { return {item->width() / 2, item->heig
 
 QRectF WindowRect(const QQuickItem* item) { return item->mapRectToScene({{}, item->size()}); }
 
-bool TakesPresses(const QQuickItem* item) { return item->inherits("QQuickMouseArea") || item->inherits("QQuickTextInput"); }
+bool TakesPresses(const QQuickItem* item) {
+  return item->inherits("QQuickMouseArea") || item->inherits("QQuickTextInput");
+}
 
 // The topmost item that takes a press at that window point.
 QQuickItem* PressTarget(QQuickItem* item, QPointF point) {
@@ -26,7 +28,8 @@ QQuickItem* PressTarget(QQuickItem* item, QPointF point) {
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if (QQuickItem* target = PressTarget(*child, point)) return target;
   }
-  const bool takes = item->acceptedMouseButtons() && (TakesPresses(item) || qobject_cast<QQuickFlickable*>(item));
+  const bool takes =
+      item->acceptedMouseButtons() && (TakesPresses(item) || qobject_cast<QQuickFlickable*>(item));
   return takes && item->contains(item->mapFromScene(point)) ? item : nullptr;
 }
 
@@ -45,9 +48,13 @@ std::vector<std::pair<QQuickFlickable*, QPointF>> Scroll(const QQuickItem* item)
     if (!list || !list->isInteractive() || WindowRect(list).contains(WindowRect(item))) continue;
     moved.emplace_back(list, QPointF(list->contentX(), list->contentY()));
     const QPointF away = item->mapToItem(list, CentreOf(item)) - CentreOf(list);
-    const auto within = [](qreal wanted, qreal first, qreal length) { return std::clamp(wanted, first, first + std::max(length, 0.0)); };
-    list->setContentX(within(list->contentX() + away.x(), list->originX(), list->contentWidth() - list->width()));
-    list->setContentY(within(list->contentY() + away.y(), list->originY(), list->contentHeight() - list->height()));
+    const auto within = [](qreal wanted, qreal first, qreal length) {
+      return std::clamp(wanted, first, first + std::max(length, 0.0));
+    };
+    list->setContentX(
+        within(list->contentX() + away.x(), list->originX(), list->contentWidth() - list->width()));
+    list->setContentY(
+        within(list->contentY() + away.y(), list->originY(), list->contentHeight() - list->height()));
   }
   return moved;
 }
@@ -55,7 +62,8 @@ std::vector<std::pair<QQuickFlickable*, QPointF>> Scroll(const QQuickItem* item)
 template <class Visit>
 void Walk(const QQuickItem* parent, const std::string& prefix, Visit& visit) {
   std::vector<QQuickItem*> children = NamedChildren(parent);
-  std::erase_if(children, [](const QQuickItem* child) { return !child->isVisible() || child->opacity() <= 0; });
+  std::erase_if(children,
+                [](const QQuickItem* child) { return !child->isVisible() || child->opacity() <= 0; });
   QHash<QString, std::pair<int, int>> namesakes;
   for (const QQuickItem* child : children) ++namesakes[child->objectName()].first;
   for (QQuickItem* child : children) {
@@ -96,8 +104,10 @@ std::vector<SeenNode> ReadTree(Engine& engine) {
 
 std::vector<SeenNode> FindVisible(Engine& engine, std::string_view path) {
   const std::string ending = "/" + std::string(path);
-  auto nodes = Read(engine, [&](const std::string& whole) { return whole == path || whole.ends_with(ending); });
-  const auto exact = std::find_if(nodes.begin(), nodes.end(), [&](const SeenNode& node) { return node.path == path; });
+  auto nodes =
+      Read(engine, [&](const std::string& whole) { return whole == path || whole.ends_with(ending); });
+  const auto exact =
+      std::find_if(nodes.begin(), nodes.end(), [&](const SeenNode& node) { return node.path == path; });
   return exact == nodes.end() ? nodes : std::vector{*exact};
 }
 

@@ -42,7 +42,8 @@ void Scheduler::StopAll(const Component& owner) {
   for (const auto& task : tasks_) task->ended |= task->owner == &owner;
 }
 
-void Scheduler::Schedule(Component& owner, Component::Method method, std::function<void()> action, double delay, double interval) {
+void Scheduler::Schedule(Component& owner, Component::Method method, std::function<void()> action,
+                         double delay, double interval) {
   calls_.emplace_back(new DelayedCall{&owner, method, std::move(action), Time::Now() + delay, interval});
 }
 

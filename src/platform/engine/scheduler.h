@@ -17,7 +17,8 @@ class Scheduler {
   void StopAll(const Component& owner);
 
   // An interval above 0 repeats. `method` names the call; without one, `action` is what runs.
-  void Schedule(Component& owner, Component::Method method, std::function<void()> action, double delay, double interval);
+  void Schedule(Component& owner, Component::Method method, std::function<void()> action, double delay,
+                double interval);
   bool IsScheduled(const Component& owner, Component::Method method) const;
   // A null method cancels all.
   void Cancel(const Component& owner, Component::Method method);

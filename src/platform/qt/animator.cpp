@@ -18,7 +18,9 @@ QQuickItem* AnimatorOf(const QQuickItem* item) {
   return nullptr;
 }
 
-Node Animator(const Node& node, const char* operation) { return NodeLink::Wrap(RequireAnimator(node, operation)); }
+Node Animator(const Node& node, const char* operation) {
+  return NodeLink::Wrap(RequireAnimator(node, operation));
+}
 
 }  // namespace
 

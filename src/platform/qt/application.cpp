@@ -35,8 +35,11 @@ void Screen::KeepAwake() {}
 std::string Device::Id() {
   if (const std::string& given = Stage::Current().options().deviceId; !given.empty()) return given;
   // The id reaches the cloud, so it is derived from the machine's own rather than equal to it.
-  const QByteArray machine = QSysInfo::machineUniqueId().isEmpty() ? QSysInfo::machineHostName().toUtf8() : QSysInfo::machineUniqueId();
-  return QUuid::createUuidV5(QUuid(), "headliner-bingo" + machine).toString(QUuid::WithoutBraces).toStdString();
+  const QByteArray machine = QSysInfo::machineUniqueId().isEmpty() ? QSysInfo::machineHostName().toUtf8()
+                                                                   : QSysInfo::machineUniqueId();
+  return QUuid::createUuidV5(QUuid(), "headliner-bingo" + machine)
+      .toString(QUuid::WithoutBraces)
+      .toStdString();
 }
 
 std::string Device::Name() { return QSysInfo::machineHostName().toStdString(); }

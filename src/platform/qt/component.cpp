@@ -46,8 +46,9 @@ void Component::OnToggle(const Node& toggle, std::function<void(bool)> action) {
 }
 
 void Component::OnSignal(const Node& source, const char* signal, std::function<void()> action) {
-  Connect(NodeLink::Require(source, "OnSignal"), signal,
-          WhileAlive([action = std::move(action)](const QString&) { Contain("a control's handler", action); }));
+  Connect(
+      NodeLink::Require(source, "OnSignal"), signal,
+      WhileAlive([action = std::move(action)](const QString&) { Contain("a control's handler", action); }));
 }
 
 // Cues wait until Qt has finished its tick, so that a handler may stop or restart the clip that raised them.

@@ -26,7 +26,9 @@ ComponentSet::ComponentSet(ComponentRegistry registry, Scheduler& scheduler)
 void ComponentSet::Adopt(QQuickItem* root) {
   std::vector<std::pair<QQuickItem*, Script*>> scripts;
   CollectScripts(root, scripts);
-  const auto entryOf = [this](const auto& script) { return registry_.Find(script.second->type.toStdString()); };
+  const auto entryOf = [this](const auto& script) {
+    return registry_.Find(script.second->type.toStdString());
+  };
   std::erase_if(scripts, [&](const auto& script) {
     if (entryOf(script)) return false;
     Log::Fault("no component \"{}\" for {}", script.second->type.toStdString(), PathOf(script.first));
@@ -76,7 +78,8 @@ void ComponentSet::SetRunning(Record& record, bool running) {
   Component& component = *record.component;
   if (std::exchange(component.running_, running) == running) return;
   startsDue_ |= running;
-  Contain(running ? "OnEnable" : "OnDisable", [&] { running ? component.OnEnable() : component.OnDisable(); });
+  Contain(running ? "OnEnable" : "OnDisable",
+          [&] { running ? component.OnEnable() : component.OnDisable(); });
 }
 
 void ComponentSet::Start() {
@@ -132,7 +135,8 @@ void ComponentSet::Destroy(const QQuickItem* root) {
   for (auto& [type, index] : byType_) std::erase_if(index.records, gone);
   // Destructors run only once the list is whole again.
   const auto first = std::stable_partition(records_.begin(), records_.end(), std::not_fn(gone));
-  const std::vector<std::unique_ptr<Record>> dead(std::make_move_iterator(first), std::make_move_iterator(records_.end()));
+  const std::vector<std::unique_ptr<Record>> dead(std::make_move_iterator(first),
+                                                  std::make_move_iterator(records_.end()));
   records_.erase(first, records_.end());
 }
 

@@ -61,7 +61,8 @@ void Node::SetCanvasPosition(Vec2 position) const {
   const QQuickItem* item = NodeLink::Require(*this, "SetCanvasPosition");
   if (!item) return;
   const QQuickItem* canvas = Stage::Current().window().canvas();
-  const QPointF wanted = canvas->mapToItem(item->parentItem(), CentreOf(canvas) + QPointF(position.x, -position.y));
+  const QPointF wanted =
+      canvas->mapToItem(item->parentItem(), CentreOf(canvas) + QPointF(position.x, -position.y));
   SetAnchoredPosition(AnchoredPosition() + YUp(wanted - item->mapToItem(item->parentItem(), CentreOf(item))));
 }
 
@@ -84,14 +85,17 @@ void Node::SetOffsets(Vec2 lowerLeft, Vec2 upperRight) const {
 void Node::FadeTo(float alpha, float seconds) const {
   if (!NodeLink::Require(*this, "FadeTo")) return;
   StartTween(*this, Tweens::Kind::Fade, seconds, Ease::Linear,
-             [node = *this, from = Alpha(), alpha](float, float now) { node.Set("opacity", Lerp(from, alpha, now)); });
+             [node = *this, from = Alpha(), alpha](float, float now) {
+               node.Set("opacity", Lerp(from, alpha, now));
+             });
 }
 
 void Node::MoveTo(Vec2 to, float seconds, Ease ease) const {
   if (!NodeLink::Require(*this, "MoveTo")) return;
-  StartTween(*this, Tweens::Kind::Move, seconds, ease, [node = *this, from = AnchoredPosition(), to](float, float now) {
-    node.SetAnchoredPosition(from * (1 - now) + to * now);
-  });
+  StartTween(*this, Tweens::Kind::Move, seconds, ease,
+             [node = *this, from = AnchoredPosition(), to](float, float now) {
+               node.SetAnchoredPosition(from * (1 - now) + to * now);
+             });
 }
 
 void Node::MoveBy(Vec2 distance, float seconds, Ease ease) const {
@@ -103,8 +107,9 @@ void Node::MoveBy(Vec2 distance, float seconds, Ease ease) const {
 
 void Node::ScaleTo(float to, float seconds, Ease ease) const {
   if (!NodeLink::Require(*this, "ScaleTo")) return;
-  StartTween(*this, Tweens::Kind::Scale, seconds, ease,
-             [node = *this, from = Scale(), to](float, float now) { node.SetScale(from * (1 - now) + to * now); });
+  StartTween(*this, Tweens::Kind::Scale, seconds, ease, [node = *this, from = Scale(), to](float, float now) {
+    node.SetScale(from * (1 - now) + to * now);
+  });
 }
 
 void Node::ScaleBy(float amount, float seconds, Ease ease) const {

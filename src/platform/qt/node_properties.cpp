@@ -34,7 +34,8 @@ void Unwrap(const QVariant& variant, Color& out) {
 template <class T>
 void Unwrap(const QVariant& variant, std::vector<T>& out) {
   const bool fromScript = variant.metaType() == QMetaType::fromType<QJSValue>();
-  for (const QVariant& entry : (fromScript ? variant.value<QJSValue>().toVariant() : variant).value<QVariantList>()) {
+  for (const QVariant& entry :
+       (fromScript ? variant.value<QJSValue>().toVariant() : variant).value<QVariantList>()) {
     Unwrap(entry, out.emplace_back());
   }
 }

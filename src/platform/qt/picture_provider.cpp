@@ -40,7 +40,8 @@ void Recolour(QImage& image, QColor tint, bool grey) {
   auto* pixels = reinterpret_cast<QRgb*>(image.bits());
   std::for_each(pixels, pixels + image.sizeInBytes() / 4, [=](QRgb& pixel) {
     const QRgb base = grey ? qRgb(qGray(pixel), qGray(pixel), qGray(pixel)) : pixel;
-    pixel = qRgba(qRed(base) * red / 255, qGreen(base) * green / 255, qBlue(base) * blue / 255, qAlpha(pixel));
+    pixel =
+        qRgba(qRed(base) * red / 255, qGreen(base) * green / 255, qBlue(base) * blue / 255, qAlpha(pixel));
   });
 }
 
@@ -48,15 +49,17 @@ void Recolour(QImage& image, QColor tint, bool grey) {
 bool IsOpaque(const QImage& image) {
   for (int y = 1; y < image.height() - 1; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    if (std::any_of(row + 1, row + image.width() - 1, [](QRgb pixel) { return qAlpha(pixel) < 250; })) return false;
+    if (std::any_of(row + 1, row + image.width() - 1, [](QRgb pixel) { return qAlpha(pixel) < 250; }))
+      return false;
   }
   return true;
 }
 
 QString KeyOf(const PictureRequest& r) {
-  return QString::fromStdString(fmt::format("{}|{}x{}|{},{},{},{}|{}|{}{}|{}|{}", r.picture.toStdString(), r.size.width(),
-      r.size.height(), r.region.x(), r.region.y(), r.region.width(), r.region.height(), r.tint.rgb(), r.grey, r.mirror,
-      r.mask.toStdString(), r.radius));
+  return QString::fromStdString(fmt::format("{}|{}x{}|{},{},{},{}|{}|{}{}|{}|{}", r.picture.toStdString(),
+                                            r.size.width(), r.size.height(), r.region.x(), r.region.y(),
+                                            r.region.width(), r.region.height(), r.tint.rgb(), r.grey,
+                                            r.mirror, r.mask.toStdString(), r.radius));
 }
 
 }  // namespace
@@ -81,7 +84,8 @@ QImage PictureProvider::Render(const PictureRequest& request) const {
   QImage image = blank();
   QPainter painter(&image);
   const QSizeF whole(image.width() / request.region.width(), image.height() / request.region.height());
-  Draw(painter, request.picture, {{-request.region.x() * whole.width(), -request.region.y() * whole.height()}, whole});
+  Draw(painter, request.picture,
+       {{-request.region.x() * whole.width(), -request.region.y() * whole.height()}, whole});
   if (!request.mask.isEmpty()) {
     QImage mask = blank();
     QPainter maskPainter(&mask);
@@ -112,7 +116,8 @@ std::shared_ptr<QSGTexture> PictureProvider::Texture(const PictureRequest& reque
     const bool opaque = image.width() > 300 && IsOpaque(image);
     if (opaque) image.convertTo(QImage::Format_RGB32);
     const auto options = opaque ? QQuickWindow::TextureIsOpaque : QQuickWindow::TextureHasAlphaChannel;
-    textures_[key] = {std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, options)), image.sizeInBytes()};
+    textures_[key] = {std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, options)),
+                      image.sizeInBytes()};
   }
   Cached& cached = textures_[key];
   cached.lastUse = ++uses_;

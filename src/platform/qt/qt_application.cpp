@@ -22,7 +22,8 @@ void OnMessageWhileConnecting(QtMsgType type, const QMessageLogContext&, const Q
 
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   const std::string_view category = context.category ? context.category : "";
-  const bool ours = category == "qml" || category == "js" || category == "qt.svg" || category.starts_with("qt.qml");
+  const bool ours =
+      category == "qml" || category == "js" || category == "qt.svg" || category.starts_with("qt.qml");
   if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths:")) {
     Log::Info("{}", message.toStdString());
   } else if (ours) {
@@ -54,7 +55,8 @@ void EnsureQtApplication(bool offscreen) {
   // The threaded loop would replace the game's animation driver with its own.
   qputenv("QSG_RENDER_LOOP", "basic");
   if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const bool rendererChosen = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+  const bool rendererChosen =
+      qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
   // Merely loading an emulated OpenGL costs more memory than the whole game.
   if (!rendererChosen && !HasGraphicsDevice()) qputenv("QT_XCB_GL_INTEGRATION", "none");
 

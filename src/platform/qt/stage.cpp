@@ -121,7 +121,8 @@ QQuickItem* Stage::Create(QQmlComponent& type, QQuickItem* parent, const QVarian
   return item;
 }
 
-QQuickItem* Stage::Instantiate(std::string_view qmlTemplate, QQuickItem* parent, const QVariantMap& properties) {
+QQuickItem* Stage::Instantiate(std::string_view qmlTemplate, QQuickItem* parent,
+                               const QVariantMap& properties) {
   QQmlComponent* type = Template(qmlTemplate);
   QQuickItem* item = type ? Create(*type, parent, properties) : nullptr;
   if (!item) return nullptr;
@@ -163,7 +164,8 @@ void Stage::OpenScene(const std::string& name, QQmlComponent& type) {
   CloseScene();
   Reshape();
   sceneName_ = name;
-  sceneRoot_ = Create(type, sceneLayer_, {{"width", sceneLayer_->width()}, {"height", sceneLayer_->height()}});
+  sceneRoot_ =
+      Create(type, sceneLayer_, {{"width", sceneLayer_->width()}, {"height", sceneLayer_->height()}});
   window_->LayOut();
   components_.Sync(sceneLayer_);
   // A manager's second copy removes itself in Awake and must never start.

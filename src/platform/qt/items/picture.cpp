@@ -44,9 +44,13 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     return nullptr;
   }
 
-  const QRectF shown = mode_ == Fit ? Place(part.scaled(size(), Qt::KeepAspectRatio), size(), gravity_) : boundingRect();
+  const QRectF shown =
+      mode_ == Fit ? Place(part.scaled(size(), Qt::KeepAspectRatio), size(), gravity_) : boundingRect();
   const qreal density = Stage::Current().window().PixelsPerUnit() * detail_;
-  PictureRequest request{picture_, (shown.size() * density).toSize().expandedTo({1, 1}), region_, tint_, grey_, mirror_, mask_, radius_ * density};
+  PictureRequest request{picture_, (shown.size() * density).toSize().expandedTo({1, 1}),
+                         region_,  tint_,
+                         grey_,    mirror_,
+                         mask_,    radius_ * density};
   if (mode_ == Cover) {
     const QRectF crop = Place(size().scaled(part, Qt::KeepAspectRatio), part, gravity_);
     request.region = {region_.x() + crop.x() / ownSize_.width(), region_.y() + crop.y() / ownSize_.height(),

@@ -1,8 +1,9 @@
 // `Script { type: "MenuCanvas" }` puts a component on the item around it.
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <QObject>
 
 namespace bingo {
 inline namespace platform {

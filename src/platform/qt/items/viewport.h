@@ -1,9 +1,10 @@
 // The canvas as QML sees it.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QSizeF>
-#include <QtQml/qqmlregistration.h>
 
 namespace bingo {
 inline namespace platform {
