@@ -12,6 +12,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
+        border.width: 2
+        border.color: Theme.goldLight
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.goldLight }
             GradientStop { position: 0.15; color: Theme.gold }

@@ -5,5 +5,6 @@ import "../theme"
 Label {
     color: Theme.cream
     wrapMode: Text.Wrap
+    fontSizeMode: Text.VerticalFit
     lineHeight: 1.2
 }

@@ -23,6 +23,8 @@ Well {
         height: root.height - 8
         radius: height / 2
         visible: root.fill > 0
+        border.width: 1
+        border.color: Qt.lighter(root.barColor, 1.3)
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.lighter(root.barColor, 1.45) }
             GradientStop { position: 0.5; color: root.barColor }

@@ -30,6 +30,8 @@ Toggle {
             width: height
             height: parent.height - 10
             radius: width / 2
+            border.width: 1
+            border.color: "white"
             gradient: Gradient {
                 GradientStop { position: 0; color: "white" }
                 GradientStop { position: 1; color: Theme.muted }
