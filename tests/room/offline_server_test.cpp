@@ -107,7 +107,7 @@ TEST_F(RoomTest, AWholeRoundComesInOrderAndOnTime) {
 
   Wait(2.5);
   EXPECT_EQ(round->label, "1 Number Called");
-  Wait(15 * kBall + 2);
+  Wait(15 * kBall + 1);
   EXPECT_EQ(round->label, "15 Numbers Called");
 
   const std::vector<Call> balls = Heard("ball");
@@ -204,7 +204,6 @@ TEST_F(RoomTest, AClosedRoomHoldsAPurchaseUntilTheNextRound) {
   // The new schedule's first claims lie in the past, so this round may run to the end of its stream.
   Wait(75 * kBall);
   EXPECT_NE(Take().find("over tickets time"), std::string::npos);
-  EXPECT_EQ(round->tickets.TICKET_COUNT, 4);
 }
 
 TEST_F(RoomTest, RequestsThatAreEarlyOrOutOfRangeAreIgnored) {

@@ -8,7 +8,11 @@
 namespace bingo::room {
 namespace {
 
-int CurrentCityWinPercentage() { return 0; }
+int CurrentCityWinPercentage() {
+  const core::UsersCity* city = core::PlayerProfile::Instance->CurrentCityClicked();
+  const core::CityModel* model = city ? city->GetCityModel() : nullptr;
+  return model ? model->BingoWinPercentage : 0;
+}
 
 }  // namespace
 
