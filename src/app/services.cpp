@@ -2,31 +2,18 @@
 
 #include "platform/audio/sdl_audio.h"
 #include "platform/audio/silent_audio.h"
-#include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/services/app_config.h"
 #include "platform/storage/sqlite_settings_store.h"
 
 namespace bingo::app {
-namespace {
-
-std::shared_ptr<AudioDevice> OpenAudio(const Options& options) {
-  try {
-    if (!options.driven) return std::make_shared<SdlAudio>();
-  } catch (const std::runtime_error& error) {
-    Log::Warning("Playing without sound: {}", error.what());
-  }
-  return std::make_shared<SilentAudio>();
-}
-
-}  // namespace
 
 void ProvideServices(const Options& options, const DataFolder& data) {
   const auto builtIn = Resources::Text("settings");
   if (!builtIn) throw std::runtime_error("the game's files are missing from " + Resources::Root());
   Provide<AppConfig>(std::make_shared<AppConfig>(*builtIn, options.config));
   Provide<SettingsStore>(std::make_shared<SqliteSettingsStore>(data.File("settings.db")));
-  Provide<AudioDevice>(OpenAudio(options));
+  Provide<AudioDevice>(options.driven ? std::make_shared<SilentAudio>() : OpenAudioDevice());
 }
 
 }  // namespace bingo::app
