@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "app/data_folder.h"
+#include "app/options.h"
+#include "support/temp_folder.h"
+
+namespace bingo::app {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+TEST(Options, BadOnesAreNamedInOneLine) {
+  const testing::TempFolder folder;
+  std::ofstream(folder.File("list.json")) << "[1]";
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--colour"}, "--colour"},
+      {{"--seed", "1"}, "unknown option"},
+      {{"--data"}, "needs a value"},
+      {{"--size", "750"}, "bad size"},
+      {{"--size", "750x-4"}, "bad size"},
+      {{"--size", "750x1334x2"}, "bad size"},
+      {{"--config", folder.File("absent.json")}, "cannot read"},
+      {{"--config", folder.path()}, "cannot read"},
+      {{"--config", folder.File("list.json")}, "not a JSON object"},
+  };
+  for (const auto& bad : cases) {
+    EXPECT_THAT([&] { ParseOptions(bad.first, false); }, ThrowsMessage<UsageError>(HasSubstr(bad.second)));
+  }
+  EXPECT_THROW(ParseOptions({"--now", "2027-02-30T00:00:00Z"}, true), UsageError);
+}
+
+TEST(DataFolder, IsHeldByOneCopyAtATimeAndMustBeWritable) {
+  const testing::TempFolder folder;
+  {
+    const DataFolder first(folder.File("new/data"));
+    EXPECT_THAT([&] { DataFolder second(folder.File("new/data")); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another running copy")));
+  }
+  EXPECT_NO_THROW(DataFolder(folder.File("new/data")));
+
+  std::ofstream(folder.File("file")) << "in the way";
+  EXPECT_THAT([&] { DataFolder blocked(folder.File("file/data")); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+}
+
+}  // namespace
+}  // namespace bingo::app
