@@ -51,10 +51,17 @@ TEST_F(DriverTest, TapsScrollToTheirTargetAndDragsAndKeysArrive) {
 
 TEST_F(DriverTest, ABadCommandIsAnsweredAndTheDriverGoesOn) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "unknown command"},       {"dance \xff", "unknown command"}, {"wait", "missing"},
-      {"wait soon", "not a number"}, {"wait -1", "not a number"},       {"clock nan", "not a number"},
-      {"tap Off", "disabled"},       {"tap Hidden", "no visible node"}, {"tap Under", "covered by Lid"},
-      {"tap Row", "no visible node"}, {"shot /no/such/folder.png", "cannot write"},
+      {"", "unknown command"},
+      {"dance \xff", "unknown command"},
+      {"wait", "missing"},
+      {"wait soon", "not a number"},
+      {"wait -1", "not a number"},
+      {"clock nan", "not a number"},
+      {"tap Off", "disabled"},
+      {"tap Hidden", "no visible node"},
+      {"tap Under", "covered by Lid"},
+      {"tap Row", "no visible node"},
+      {"shot /no/such/folder.png", "cannot write"},
   };
   for (const auto& [line, error] : cases) {
     const auto reply = Run(line);

@@ -42,7 +42,8 @@ TEST(DataFolder, IsHeldByOneCopyAtATimeAndMustBeWritable) {
   EXPECT_NO_THROW(DataFolder(folder.File("new/data")));
 
   std::ofstream(folder.File("file")) << "in the way";
-  EXPECT_THAT([&] { DataFolder blocked(folder.File("file/data")); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+  EXPECT_THAT([&] { DataFolder blocked(folder.File("file/data")); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
 }
 
 }  // namespace

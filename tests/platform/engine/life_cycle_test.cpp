@@ -22,13 +22,15 @@ TEST_F(LifeCycle, WakesInTreeOrderAfterPriorityAndInactiveNodesWait) {
   root.Find("A").SetActive(false);
   root.Find("A").SetActive(true);
   Wait();
-  EXPECT_THAT(Probe::Take(), ElementsAre("A.OnDisable", "B.OnDisable", "A.OnEnable", "B.OnEnable", "Off.Start", "Inner.Start"));
+  EXPECT_THAT(Probe::Take(), ElementsAre("A.OnDisable", "B.OnDisable", "A.OnEnable", "B.OnEnable",
+                                         "Off.Start", "Inner.Start"));
 }
 
 TEST_F(LifeCycle, ActivatingANodeInAwakeDoesNotWakeTheRestOfTheSceneEarly) {
   On("A.Awake", [](Probe&) { Scene::Root().Find("C").SetActive(true); });
   Open(Item("A") + Item("B") + Item("C", "visible: false"));
-  EXPECT_THAT(Probe::Take(), ElementsAre("A.Awake", "C.Awake", "C.OnEnable", "A.OnEnable", "B.Awake", "B.OnEnable"));
+  EXPECT_THAT(Probe::Take(),
+              ElementsAre("A.Awake", "C.Awake", "C.OnEnable", "A.OnEnable", "B.Awake", "B.OnEnable"));
 }
 
 TEST_F(LifeCycle, AComponentMayEndItselfInsideAnyCallback) {
@@ -36,7 +38,8 @@ TEST_F(LifeCycle, AComponentMayEndItselfInsideAnyCallback) {
     for (const bool destroy : {false, true}) {
       SCOPED_TRACE(callback + (destroy ? " destroys" : " deactivates"));
       Probe::hooks->clear();
-      On("A." + callback, [=](Probe& probe) { destroy ? probe.node().Destroy() : probe.node().SetActive(false); });
+      On("A." + callback,
+         [=](Probe& probe) { destroy ? probe.node().Destroy() : probe.node().SetActive(false); });
       const Node root = Open(Item("A") + Item("B"));
       Wait(0.1);
       EXPECT_EQ(static_cast<bool>(root.TryFind("A")), !destroy);

@@ -7,7 +7,8 @@ using NodeTest = EngineTest;
 
 TEST_F(NodeTest, PathsAndSiblingsSeeThroughUnnamedLayout) {
   const Node bar = Open(R"(Item { objectName: "Bar"
-    Row { Label { objectName: "A"; text: "a" } Label { objectName: "B" } } })").Find("Bar");
+    Row { Label { objectName: "A"; text: "a" } Label { objectName: "B" } } })")
+                       .Find("Bar");
   EXPECT_EQ(bar.Find("A").Text(), "a");
   EXPECT_EQ(bar.Find("A").Parent(), bar);
   EXPECT_EQ(bar.Parent(), Scene::Root());
@@ -28,7 +29,9 @@ TEST_F(NodeTest, WhatIsMissingIsAFault) {
 
 TEST_F(NodeTest, PositionsAreYUpAndLeaveAnchorsAlone) {
   const Node box = Open(R"(Item { anchors.fill: parent; scale: 0.5
-    Item { objectName: "Box"; anchors.centerIn: parent; width: 10; height: 10 } })", 375, 667).Find("Box");
+    Item { objectName: "Box"; anchors.centerIn: parent; width: 10; height: 10 } })",
+                        375, 667)
+                       .Find("Box");
   box.MoveBy({0, 60}, 1);
   box.MoveBy({20, 40}, 0.5);
   Wait(1);
@@ -42,8 +45,11 @@ TEST_F(NodeTest, TheCanvasTakesTheWindowsShapeWithinLimits) {
   const struct {
     int width, height;
     Vec2 canvas;
-  } cases[] = {{375, 667, {750, 1334}}, {1125, 2436, {750, 1624}}, {400, 2000, {750, 1650}},
-               {1000, 1334, {1000, 1334}}, {1920, 1080, {1112, 1334}}};
+  } cases[] = {{375, 667, {750, 1334}},
+               {1125, 2436, {750, 1624}},
+               {400, 2000, {750, 1650}},
+               {1000, 1334, {1000, 1334}},
+               {1920, 1080, {1112, 1334}}};
   for (const auto& shape : cases) {
     engine.reset();
     EXPECT_EQ(Open("", shape.width, shape.height).Size(), shape.canvas) << shape.width << "x" << shape.height;
