@@ -3,6 +3,7 @@
 #include "platform/audio/sdl_audio.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/engine/resources.h"
+#include "platform/sandbox/sandbox_advertising.h"
 #include "platform/services/app_config.h"
 #include "platform/storage/sqlite_settings_store.h"
 
@@ -14,6 +15,8 @@ void ProvideServices(const Options& options, const DataFolder& data) {
   Provide<AppConfig>(std::make_shared<AppConfig>(*builtIn, options.config));
   Provide<SettingsStore>(std::make_shared<SqliteSettingsStore>(data.File("settings.db")));
   Provide<AudioDevice>(options.driven ? std::make_shared<SilentAudio>() : OpenAudioDevice());
+  Provide<AudioDevice>(OpenAudio(options));
+  Provide<Advertising>(std::make_shared<SandboxAdvertising>());
 }
 
 }  // namespace bingo::app

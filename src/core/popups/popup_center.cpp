@@ -24,6 +24,7 @@ void PopupCenter::Awake() {
     // However the welcome gift is closed, it is paid.
     OnClick(close, [this, welcome] { welcome ? CollectGemsAndCoin() : Close(); });
   }
+  if (const Node ok = TryFind("OK")) OnClick(ok, [this] { Close(); });
   SoundManager::Instance->PlayOneShotClipAt(node().Get<std::string>("popupSFX"));
 }
 
