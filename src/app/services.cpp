@@ -15,7 +15,6 @@ void ProvideServices(const Options& options, const DataFolder& data) {
   Provide<AppConfig>(std::make_shared<AppConfig>(*builtIn, options.config));
   Provide<SettingsStore>(std::make_shared<SqliteSettingsStore>(data.File("settings.db")));
   Provide<AudioDevice>(options.driven ? std::make_shared<SilentAudio>() : OpenAudioDevice());
-  Provide<AudioDevice>(OpenAudio(options));
   Provide<Advertising>(std::make_shared<SandboxAdvertising>());
 }
 
