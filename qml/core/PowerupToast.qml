@@ -14,7 +14,7 @@ Item {
 
     Script { type: "PowerupToast" }
 
-    Rectangle {
+    Plate {
         id: banner
         objectName: "Image"
         anchors.horizontalCenter: parent.horizontalCenter

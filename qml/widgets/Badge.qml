@@ -1,8 +1,9 @@
 // A red count ("Text") for the corner of a button.
 import QtQuick
+import Bingo
 import "../theme"
 
-Rectangle {
+Plate {
     property alias text: label.text
 
     implicitWidth: Math.max(height, label.implicitWidth + 20)

@@ -1,5 +1,6 @@
 // The glossy slab under buttons and tabs.
 import QtQuick
+import Bingo
 import "../theme"
 
 Item {
@@ -12,14 +13,14 @@ Item {
     // How far the middle of the face is from the middle of the item.
     readonly property real faceOffset: (sunk ? depth * 0.7 : 0) - depth / 2
 
-    Rectangle {
+    Plate {
         y: root.depth
         width: root.width
         height: root.height - root.depth
         radius: root.radius
         color: Qt.darker(root.color, 1.9)
     }
-    Rectangle {
+    Plate {
         y: root.faceOffset + root.depth / 2
         width: root.width
         height: root.height - root.depth
@@ -31,7 +32,7 @@ Item {
             GradientStop { position: 1; color: Qt.darker(root.color, 1.12) }
         }
 
-        Rectangle {
+        Plate {
             x: Math.max(7, root.radius * 0.4)
             y: 5
             width: parent.width - 2 * x

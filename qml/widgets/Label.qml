@@ -11,6 +11,7 @@ Text {
     font.family: Theme.font
     font.weight: Font.Bold
     font.pixelSize: size
+    font.hintingPreference: Font.PreferNoHinting
     textFormat: Text.PlainText
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter

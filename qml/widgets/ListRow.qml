@@ -1,8 +1,9 @@
 // The card behind one entry of a list.
 import QtQuick
+import Bingo
 import "../theme"
 
-Rectangle {
+Plate {
     id: root
 
     property bool highlighted: false

@@ -1,5 +1,6 @@
 // A violet board with gold trim. Presses do not pass through it.
 import QtQuick
+import Bingo
 import "../theme"
 
 Item {
@@ -9,7 +10,7 @@ Item {
     property real trim: 7
 
     Shield { color: "transparent" }
-    Rectangle {
+    Plate {
         anchors.fill: parent
         radius: root.radius
         border.width: 2
@@ -20,7 +21,7 @@ Item {
             GradientStop { position: 1; color: Theme.goldDark }
         }
     }
-    Rectangle {
+    Plate {
         anchors.fill: parent
         anchors.margins: root.trim
         radius: root.radius - root.trim

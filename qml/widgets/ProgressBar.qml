@@ -1,5 +1,6 @@
 // Shows `fill`, from 0 to 1; or set `value` out of `maximum`.
 import QtQuick
+import Bingo
 import "../theme"
 
 Well {
@@ -16,7 +17,7 @@ Well {
     radius: height / 2
     border.color: Theme.rim
 
-    Rectangle {
+    Plate {
         x: 4
         y: 4
         width: Math.max(height, (root.width - 8) * Math.min(root.fill, 1))

@@ -1,5 +1,6 @@
 // A vertical list or grid that scrolls by drag, flick and wheel. Rows instantiated under it join the list.
 import QtQuick
+import Bingo
 import "../theme"
 
 Item {
@@ -29,7 +30,7 @@ Item {
             spacing: 12
         }
     }
-    Rectangle {
+    Plate {
         x: root.width + 4
         y: flick.visibleArea.yPosition * (root.height - height) / Math.max(0.01, 1 - flick.visibleArea.heightRatio)
         width: 6

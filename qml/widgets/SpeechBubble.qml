@@ -1,5 +1,6 @@
 // What a character says ("Text"). It grows with its text.
 import QtQuick
+import Bingo
 import "../theme"
 
 Item {
@@ -27,7 +28,7 @@ Item {
         antialiasing: true
         color: Theme.gold
     }
-    Rectangle {
+    Plate {
         anchors.fill: parent
         radius: Theme.radius
         color: Theme.cream

@@ -1,5 +1,6 @@
 // An on/off slider that also says which it is.
 import QtQuick
+import Bingo
 import "../theme"
 
 Toggle {
@@ -8,7 +9,7 @@ Toggle {
     implicitWidth: 124
     implicitHeight: 64
 
-    Rectangle {
+    Plate {
         anchors.fill: parent
         anchors.margins: 4
         radius: height / 2
@@ -23,7 +24,7 @@ Toggle {
             size: Theme.small
             text: root.checked ? "ON" : "OFF"
         }
-        Rectangle {
+        Plate {
             id: knob
             x: root.checked ? parent.width - width - 5 : 5
             y: 5

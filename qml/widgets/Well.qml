@@ -1,8 +1,9 @@
 // A dark inset for a list, a figure or a picture.
 import QtQuick
+import Bingo
 import "../theme"
 
-Rectangle {
+Plate {
     radius: 22
     color: Theme.well
     border.width: 2

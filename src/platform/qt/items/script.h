@@ -1,4 +1,4 @@
-// `Script { type: "MenuCanvas" }` puts a component on the item around it.
+// `Script { type: "MenuCanvas" }` puts that component on the item around it.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
