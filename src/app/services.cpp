@@ -1,5 +1,6 @@
 #include "app/services.h"
 
+#include "app/online_services.h"
 #include "platform/audio/sdl_audio.h"
 #include "platform/audio/silent_audio.h"
 #include "platform/engine/resources.h"
@@ -16,6 +17,7 @@ void ProvideServices(const Options& options, const DataFolder& data) {
   Provide<SettingsStore>(std::make_shared<SqliteSettingsStore>(data.File("settings.db")));
   Provide<AudioDevice>(options.driven ? std::make_shared<SilentAudio>() : OpenAudioDevice());
   Provide<Advertising>(std::make_shared<SandboxAdvertising>());
+  ProvideOnlineServices(options, data);
 }
 
 }  // namespace bingo::app

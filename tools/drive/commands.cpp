@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/record/player_profile.h"
+#include "drive/cloud_console.h"
 #include "platform/engine/engine.h"
+#include "platform/services/network_switch.h"
 #include "platform/services/settings_store.h"
 
 namespace bingo::drive {
@@ -76,6 +78,19 @@ void Drag(Driver& driver, Arguments& arguments, Json&) {
   driver.Drag(dx, dy, arguments.Rest());
 }
 
+void Network(Driver& driver, Arguments& arguments, Json&) {
+  const std::string state = arguments.Rest();
+  if (state != "on" && state != "off") throw DriveError("the network is either on or off");
+  NetworkSwitch::Set(state == "on");
+  driver.Wait(0);
+}
+
+void CloudNode(Driver& driver, Arguments& arguments, Json& reply) {
+  const std::string path = arguments.Word();
+  if (!arguments.Empty()) WriteCloud(path, arguments.Rest());
+  reply["value"] = Json::parse(ReadCloud(driver.engine(), path));
+}
+
 const std::map<std::string, void (*)(Driver&, Arguments&, Json& reply)> kCommands = {
     {"wait", [](Driver& driver, Arguments& a, Json&) { driver.Wait(a.Number(0, 86400)); }},
     {"tree", [](Driver& driver, Arguments&, Json& reply) { reply["nodes"] = TreeJson(driver); }},
@@ -87,6 +102,8 @@ const std::map<std::string, void (*)(Driver&, Arguments&, Json& reply)> kCommand
     {"resume", [](Driver& driver, Arguments&, Json&) { driver.SetPaused(false); }},
     {"clock", [](Driver& driver, Arguments& a, Json&) { driver.MoveClock(a.Number(-1e10, 1e10)); }},
     {"record", [](Driver&, Arguments&, Json& reply) { reply["value"] = RecordJson(); }},
+    {"network", Network},
+    {"cloud", CloudNode},
     {"setting", [](Driver&, Arguments& a, Json& reply) { reply["value"] = SettingJson(a.Rest()); }},
     {"sounds", [](Driver& driver, Arguments&, Json& reply) { reply["value"] = driver.Sounds(); }},
     {"shot", [](Driver& driver, Arguments& a, Json&) { driver.Shot(a.Rest()); }},

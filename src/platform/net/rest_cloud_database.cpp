@@ -35,7 +35,6 @@ DataSnapshot SnapshotOf(const WebResponse& response) {
 
 RestCloudDatabase::RestCloudDatabase(std::string url, std::string auth, double timeout)
     : url_(std::move(url)), auth_(std::move(auth)), timeout_(timeout) {
-  if (!IsWebAddress(url_)) throw std::runtime_error("cloud.url is not an http or https address");
   while (url_.ends_with('/')) url_.pop_back();
 }
 
@@ -46,7 +45,7 @@ RestCloudDatabase::~RestCloudDatabase() {
 
 DependencyStatus RestCloudDatabase::CheckDependencies() {
   return url_.starts_with("http:") || WebClient::SupportsTls() ? DependencyStatus::Available
-                                                                : DependencyStatus::UnavailableOther;
+                                                               : DependencyStatus::UnavailableOther;
 }
 
 void RestCloudDatabase::Read(const CloudPath& path, SnapshotCallback done) {

@@ -11,7 +11,7 @@ namespace bingo::inline platform {
 // Writes go one at a time, and a read waits for the writes asked before it.
 class RestCloudDatabase : public CloudDatabase {
  public:
-  // `auth` may be empty. Throws std::runtime_error unless `url` is an http or https address.
+  // `auth` may be empty. The time-out is each request's, in seconds.
   RestCloudDatabase(std::string url, std::string auth, double timeout);
   // Gives the writes still queued a moment to get out.
   ~RestCloudDatabase() override;

@@ -1,0 +1,129 @@
+#include "online/gifts/gift_protocol.h"
+
+#include "core/common/debug_log.h"
+#include "core/record/player_profile.h"
+#include "online/social/fb_helper.h"
+#include "platform/services/cloud_database.h"
+
+namespace bingo::online {
+namespace {
+
+// A record that has never had a social account says "none", which must not become a list all guests share.
+std::string MyId() {
+  const std::string& id = core::PlayerProfile::Instance->FBId;
+  return id == "none" ? std::string() : id;
+}
+
+const std::string& MyName() { return core::PlayerProfile::Instance->UserName; }
+
+DatabaseReference AskedBy(const std::string& id) {
+  return Cloud().GetReference(GiftProtocol::REQUEST_BY_ME).Child(id);
+}
+
+DatabaseReference AskedOf(const std::string& id) {
+  return Cloud().GetReference(GiftProtocol::REQUEST_TO_ME).Child(id);
+}
+
+std::string NewGiftId() { return Cloud().GetReference(GiftProtocol::REQUEST_BY_ME).Push().Key(); }
+
+// Checked before the first write, so that the two trees are changed together or not at all.
+bool MayChange(const GiftRequest& gift, GiftStatus from) {
+  if (IsValidCloudKey(MyId()) && IsValidCloudKey(gift.FriendFbId) && IsValidCloudKey(gift.GiftId)) {
+    return gift.Status == from;
+  }
+  Log::Error("Gift refused: the player, the friend or the gift has no usable id");
+  return false;
+}
+
+void SetStatus(const DatabaseReference& record, GiftStatus status) {
+  record.Child("Status").SetNumberAsync(static_cast<int>(status));
+}
+
+GiftRequest AsSeenByFriend(GiftRequest gift) {
+  gift.FriendFbId = MyId();
+  gift.FriendName = MyName();
+  return gift;
+}
+
+void AnnounceGift(const GiftRequest& gift, int quantity) {
+  FBHelper::Instance->RequestFriendsForGifts(
+      fmt::format("{} gave you {} {}", MyName(), quantity, gift.GiftItem), {gift.FriendFbId});
+}
+
+std::vector<FriendGiftRequest> GiftsIn(const DataSnapshot& list) {
+  std::vector<FriendGiftRequest> gifts;
+  if (!list.rawJson.empty()) core::DebugLog("Gift Req Snapshot: {}", list.rawJson);
+  for (const std::string& text : list.Children()) {
+    core::DebugLog("Gift request loaded: {}", text);
+    const auto gift = GiftRequest::FromJson(text);
+    if (!gift) {
+      Log::Warning("A record in the gift list is not a gift; it is skipped");
+      continue;
+    }
+    const FBFriend* other = FBHelper::Instance->FindFriend(gift->FriendFbId);
+    gifts.push_back({*gift, other ? other->Icon : std::string()});
+  }
+  return gifts;
+}
+
+}  // namespace
+
+void GiftProtocol::RequestFriendsForGifts(const std::string& giftItem, int amount,
+                                          const std::string& strAmount,
+                                          const std::vector<std::string>& requestedFriends) {
+  for (const std::string& id : requestedFriends) {
+    if (const FBFriend* asked = FBHelper::Instance->FindFriend(id)) {
+      RequestGift({.FriendFbId = id, .FriendName = asked->UserName, .GiftItem = giftItem, .Amount = amount});
+    }
+  }
+  FBHelper::Instance->RequestFriendsForGifts(
+      fmt::format("{} requested you {} {}", MyName(), strAmount, giftItem), requestedFriends);
+}
+
+bool GiftProtocol::RequestGift(GiftRequest gift) {
+  gift.GiftId = NewGiftId();
+  if (!MayChange(gift, GiftStatus::Pending)) return false;
+  AskedBy(MyId()).Child(gift.GiftId).SetRawJsonValueAsync(gift.ToJson());
+  AskedOf(gift.FriendFbId).Child(gift.GiftId).SetRawJsonValueAsync(AsSeenByFriend(gift).ToJson());
+  return true;
+}
+
+bool GiftProtocol::GrantGiftRequest(const GiftRequest& gift, int quantity) {
+  if (!MayChange(gift, GiftStatus::Pending)) return false;
+  AskedOf(MyId()).Child(gift.GiftId).RemoveValueAsync();
+  SetStatus(AskedBy(gift.FriendFbId).Child(gift.GiftId), GiftStatus::Granted);
+  AnnounceGift(gift, quantity);
+  return true;
+}
+
+bool GiftProtocol::CollectGift(const GiftRequest& gift) {
+  if (!MayChange(gift, GiftStatus::Granted)) return false;
+  SetStatus(AskedBy(MyId()).Child(gift.GiftId), GiftStatus::Collected);
+  return true;
+}
+
+bool GiftProtocol::WithdrawGiftRequest(const GiftRequest& gift) {
+  if (!MayChange(gift, GiftStatus::Pending)) return false;
+  AskedBy(MyId()).Child(gift.GiftId).RemoveValueAsync();
+  AskedOf(gift.FriendFbId).Child(gift.GiftId).RemoveValueAsync();
+  return true;
+}
+
+bool GiftProtocol::GiveBackGift(GiftRequest gift, int quantity) {
+  if (!MayChange(gift, GiftStatus::Collected)) return false;
+  gift.GiftId = NewGiftId();
+  gift.Status = GiftStatus::Granted;
+  AskedBy(gift.FriendFbId).Child(gift.GiftId).SetRawJsonValueAsync(AsSeenByFriend(gift).ToJson());
+  AnnounceGift(gift, quantity);
+  return true;
+}
+
+void GiftProtocol::LoadGiftRequest(const std::string& request_by) {
+  Cloud().GetReference(request_by).Child(MyId()).GetValueAsync([request_by](const DataSnapshot& list) {
+    if (list.failed) Log::Warning("Gift request loading failed");
+    const auto gifts = GiftsIn(list);
+    FriendGiftRequestLoadEvent.Raise(!gifts.empty(), gifts, request_by);
+  });
+}
+
+}  // namespace bingo::online

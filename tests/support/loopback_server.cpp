@@ -1,0 +1,73 @@
+#include "support/loopback_server.h"
+
+#include <fmt/core.h>
+
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace bingo::testing {
+namespace {
+
+// None until all of it has arrived.
+std::optional<HttpRequest> ParseRequest(const QByteArray& received) {
+  const qsizetype headEnd = received.indexOf("\r\n\r\n");
+  if (headEnd < 0) return std::nullopt;
+  const QRegularExpression lengthLine("content-length: (\\d+)", QRegularExpression::CaseInsensitiveOption);
+  const QByteArray body = received.mid(headEnd + 4);
+  if (body.size() < lengthLine.match(received.left(headEnd)).captured(1).toInt()) return std::nullopt;
+  const QByteArrayList words = received.left(headEnd).split(' ');
+  return HttpRequest{words.value(0).toStdString(), words.value(1).toStdString(), body.toStdString()};
+}
+
+}  // namespace
+
+LoopbackServer::LoopbackServer()
+    : answer([this](const HttpRequest& request) { return AsDatabase(request); }),
+      server_(std::make_unique<QTcpServer>()) {
+  if (!server_->listen(QHostAddress::LocalHost)) throw std::runtime_error("no loopback port is free");
+  QObject::connect(server_.get(), &QTcpServer::newConnection, server_.get(), [this] { Accept(); });
+}
+
+LoopbackServer::~LoopbackServer() = default;
+
+std::string LoopbackServer::Url(std::string_view target) const {
+  return fmt::format("http://127.0.0.1:{}{}", server_->serverPort(), target);
+}
+
+void LoopbackServer::Accept() {
+  QTcpSocket* socket = server_->nextPendingConnection();
+  QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+  QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, received = QByteArray()]() mutable {
+    const auto request = ParseRequest(received += socket->readAll());
+    if (!request) return;
+    requests.push_back(*request);
+    const HttpAnswer reply = answer(*request);
+    if (reply.status == 0) return;
+    QTimer::singleShot(reply.delayMilliseconds, socket, [socket, reply] {
+      socket->write(QByteArray::fromStdString(
+          fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}",
+                      reply.status, reply.body.size(), reply.headers, reply.body)));
+      socket->disconnectFromHost();
+    });
+  });
+}
+
+HttpAnswer LoopbackServer::AsDatabase(const HttpRequest& request) {
+  const QByteArray path = QByteArray::fromStdString(request.target).split('?').front();
+  if (!path.endsWith(".json")) return {.status = 404};
+  CloudPath keys;
+  for (const QByteArray& key : path.chopped(5).mid(1).split('/')) {
+    keys.push_back(QByteArray::fromPercentEncoding(key).toStdString());
+  }
+  try {
+    if (request.method != "GET") tree.Write(keys, request.method == "PUT" ? request.body : "null");
+  } catch (const std::invalid_argument&) {
+    return {.status = 400, .body = R"({"error":"Invalid data"})"};
+  }
+  const std::string node = tree.Read(keys);
+  return {.body = node.empty() ? "null" : node};
+}
+
+}  // namespace bingo::testing
