@@ -20,6 +20,8 @@ Item {
     Item {
         id: splash
 
+        // Of the transition to the map; long enough for the logo to be seen.
+        readonly property real duration: 2
         // The backdrop is stretched with the height, and what stands on it follows.
         readonly property real rise: height / 1334
 

@@ -24,6 +24,7 @@ constexpr double kRetrySeconds = 1;
 }  // namespace
 
 void SplashCanvas::Awake() {
+  node().GetComponent<core::SceneTransition>()->duration = node().Get<float>("duration");
   OnClick(Find("Play"), [this] { Play(); });
   StartRoutine(InternetChecker::checkInternetConnection([this](bool online) {
     online ? StartOnline() : StartOffline();
