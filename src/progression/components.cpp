@@ -1,7 +1,11 @@
 #include "progression/components.h"
 
+#include "progression/tutorial/tutorial_manager.h"
+
 namespace bingo::progression {
 
-void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterComponents(ComponentRegistry& registry) {
+  registry.Add<TutorialManager>("TutorialManager", 80);
+}
 
 }  // namespace bingo::progression
