@@ -60,7 +60,7 @@ void PopupCenter::CollectDailyBonus() {
 
 void PopupCenter::RateUs(bool rateNow) {
   if (!open_) return;
-  if (rateNow) Application::OpenUrl(Service<AppConfig>().Text("store.url"));
+  if (rateNow) Application::OpenUrl(Service<AppConfig>().Text("update.linkAndroid"));
   Settings().SetInt("RateUs", 1);
   Settings().Flush();
   Close();

@@ -1,0 +1,68 @@
+#include "shell/counters/text_handler.h"
+
+#include "core/record/player_profile.h"
+#include "platform/engine/log.h"
+#include "shell/counters/number_forms.h"
+
+namespace bingo::shell {
+namespace {
+
+constexpr Color kGain{0, 1, 0};
+constexpr Color kSpend{1, 0, 0};
+constexpr double kStepSeconds = 0.01;
+
+}  // namespace
+
+void TextHandler::Awake() { Update(); }
+
+void TextHandler::Update() {
+  if (const auto currency = CountedCurrency()) {
+    if (!bAnimation) ShowBalance(*currency, BalanceOf(*currency));
+    return;
+  }
+  const core::PlayerProfile& player = *core::PlayerProfile::Instance;
+  const std::string name = node().Name();
+  if (name == "XP") node().SetText(GetGormattedAmount(player.XP));
+  if (name == "Level") node().SetText(fmt::format("XP Lvl: {}", player.Level));
+  if (name == "UserName") node().SetText(player.UserName);
+  if (name == "StarCount") node().SetText(std::to_string(player.StarCount));
+  if (name == "StarsText") node().SetText("");
+}
+
+void TextHandler::AnimationText(int amount, bool Increment, int currentValue) {
+  const auto currency = CountedCurrency();
+  if (!currency) return;
+  const Node goText = Find("TextAnim");
+  goText.SetActive(true);
+  goText.SetAlpha(1);
+  goText.SetColor(Increment ? kGain : kSpend);
+  goText.SetText(fmt::format("{}{}", Increment ? '+' : '-', amount));
+  ChangeBalance(*currency, amount, Increment);
+  // Two counts at once would make the label flicker between them.
+  StopAllRoutines();
+  StartRoutine(CountUp(*currency, amount, Increment, currentValue));
+}
+
+Routine TextHandler::CountUp(Currency currency, int amount, bool Increment, int currentValue) {
+  bAnimation = true;
+  const int step = CountUpStep(amount);
+  for (std::int64_t moved = 0; Increment ? moved < amount : moved <= amount; moved += step) {
+    ShowBalance(currency, core::Saturate(Increment ? currentValue + moved : currentValue - moved));
+    co_await (Increment ? Seconds(kStepSeconds) : RealSeconds(kStepSeconds));
+  }
+  bAnimation = false;
+  Find("TextAnim").FadeTo(0, 1);
+}
+
+std::optional<Currency> TextHandler::CountedCurrency() const {
+  const std::string name = node().Name();
+  if (name == "TicketCurrency") return Currency::Coins;
+  if (name == "Gems") return Currency::Gems;
+  return std::nullopt;
+}
+
+void TextHandler::ShowBalance(Currency currency, int value) const {
+  node().SetText(currency == Currency::Coins ? GetCoinFriendlyString(value) : GetGemFriendlyString(value));
+}
+
+}  // namespace bingo::shell

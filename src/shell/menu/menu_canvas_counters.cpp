@@ -1,0 +1,109 @@
+// What the menu's bars show: balances, XP, timers and the badge.
+#include <algorithm>
+
+#include "core/events/event_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/tuning/game_settings.h"
+#include "platform/engine/clock.h"
+#include "platform/services/settings_store.h"
+#include "shell/counters/reward_effect.h"
+#include "shell/counters/text_handler.h"
+#include "shell/menu/free_spin_button.h"
+#include "shell/menu/menu_canvas.h"
+#include "shell/rules/badges.h"
+#include "shell/rules/menu_timers.h"
+
+namespace bingo::shell {
+namespace {
+
+using core::EventManager;
+using core::FBKeys;
+using core::GameSettings;
+using core::PlayerProfile;
+
+constexpr char gainSFX[] = "Sounds/Effects/gainSFX";
+constexpr char looseSFX[] = "Sounds/Effects/looseSFX";
+
+}  // namespace
+
+void MenuCanvas::UpdateCoin(int amount, bool bIncrement, int currentValue) {
+  UpdateCounter("Topbar/TicketCurrency/TicketCurrency", amount, bIncrement, currentValue);
+}
+
+void MenuCanvas::UpdateGem(int amount, bool bIncrement, int currentValue) {
+  UpdateCounter("Topbar/Gems/Gems", amount, bIncrement, currentValue);
+}
+
+void MenuCanvas::UpdateCounter(std::string_view counter, int amount, bool bIncrement, int currentValue) {
+  core::SoundManager::Instance->PlayOneShotClipAt(bIncrement ? gainSFX : looseSFX);
+  Find(counter).GetComponent<TextHandler>()->AnimationText(amount, bIncrement, currentValue);
+}
+
+void MenuCanvas::ShowRewardEffect(Vec2 position, int cost) {
+  const Node effect = Create("rewardPrefab");
+  effect.SetCanvasPosition(position + Vec2{0, 100});
+  effect.GetComponent<RewardEffect>()->SetRewardAmount(cost);
+  UpdateGem(cost, true, PlayerProfile::Instance->Gems);
+}
+
+void MenuCanvas::UpdateXPSlider() {
+  const int span = GameSettings::instance->XP_RequiredToReachNextLevel();
+  const bool atTop = span == -1;
+  const float fill = (atTop ? 99 : PlayerProfile::Instance->CurrentLevelProgress) / 100;
+  Find("Topbar/Slider").SetFill(fill);
+  sideMenu_.ShowLevelProgress(fill,
+                              atTop ? " Maximum Level Reached" : fmt::format("XP to next Level : {}", span));
+}
+
+void MenuCanvas::UpdateNotificationCounter() {
+  PlayerProfile& player = *PlayerProfile::Instance;
+  AwardNotificationCounter = GetAwardNotificationCounter(player, GameSettings::instance->AchvItems);
+  CollectionNotificationCounter = GetCollectionNotificationCounter(player);
+  bottomBar_.ShowBadge(AwardNotificationCounter + CollectionNotificationCounter);
+}
+
+void MenuCanvas::OnAchievementUnlocked(const core::UnlockedAchievement& unlockAch) {
+  // TO WIRE (gameover): return while Scene::Find<round::GameOverController>() finds it
+  PlayerProfile& player = *PlayerProfile::Instance;
+  const int stage = unlockAch.UnlockIndex;
+  player.AchievementUnlockedStatus.Set(unlockAch.AchItem.AchType, stage);
+  EventManager::TriggerUpdateIntValueEvent(FBKeys::ACHIEVEMENTS_COMPLETED, player.AchievementsCompleted);
+  if (unlockAch.AchItem.AchType == core::AchievementType::STAGES_COMPLETED) {
+    Log::Info("Stage Completed & Toast Shown But & Index = {}", stage);
+  }
+  EventManager::TriggerCollectPlaceNotification(core::ItemCollectedPlace::OTHER_SCREEN_ACHIEVEMENT,
+                                                core::CollectedItemType::GEMS,
+                                                unlockAch.AchItem.RewardAmount.at(stage));
+  UpdateNotificationCounter();
+}
+
+void MenuCanvas::LogPlayingTime() {
+  PlayerProfile& player = *PlayerProfile::Instance;
+  const DateTime now = Calendar::UtcNow();
+  // A clock put back takes no play time away.
+  player.gamePlayTime += static_cast<float>(std::max(now.SecondsSince(player.LaunchTime), 0.0));
+  player.TotalTimePlayed = TimeSpanText(player.gamePlayTime);
+  player.LaunchTime = now;
+  EventManager::TriggerUpdateFloatValueEvent(FBKeys::GAME_PLAY_TIME, player.gamePlayTime);
+  EventManager::TriggerUpdateStringValueEvent(FBKeys::TOTAL_TIME_PLAYED, player.GetTotalTimePlayed());
+}
+
+bool MenuCanvas::IsFreeSpinAvailable() const {
+  return !FreeSpinCountdown({PlayerProfile::Instance->dailySpinTime}, Calendar::LocalNow());
+}
+
+void MenuCanvas::ResetDailySpin() {
+  Log::Info("Reset Daily Spin");
+  PlayerProfile::Instance->dailySpinTime = Calendar::LocalNow().ticks;
+  PlayerProfile::Instance->SaveDailySpinTimer();
+  if (const auto button = Scene::Find<FreeSpinButton>()) button->ScheduleCountdown();
+}
+
+void MenuCanvas::ScheduleTimer() {
+  Log::Info("Timer scheduled");
+  expiryTime = Calendar::ToUtc({Calendar::LocalNow().ticks + DateTime::kTicksPerDay});
+  Settings().SetString(kDailyBonusKey, EncodeTimestamp(expiryTime));
+  Settings().Flush();
+}
+
+}  // namespace bingo::shell

@@ -1,0 +1,114 @@
+// The screens that the menu opens between its bars, and closing whatever is on top.
+#include "core/popups/popup_left_to_right.h"
+#include "core/popups/shield.h"
+#include "core/record/player_profile.h"
+#include "core/sound/sound_manager.h"
+#include "economy/ads/ad_manager.h"
+#include "shell/menu/menu_canvas.h"
+#include "shell/menu/menu_hints.h"
+
+namespace bingo::shell {
+namespace {
+
+using core::PopupCenter;
+using core::PopupLeftToRight;
+using core::SoundManager;
+using economy::AdManager;
+
+Ref<PopupCenter> TopPopup(const Node& menu) {
+  Ref<PopupCenter> top;
+  for (const Node& child : menu.Children()) {
+    if (const auto popup = child.GetComponent<PopupCenter>(); popup && popup->IsOpen()) top = popup;
+  }
+  return top;
+}
+
+}  // namespace
+
+Node MenuCanvas::Create(const char* prefab, const Properties& properties) {
+  return node().Instantiate(node().Get<std::string>(prefab), properties);
+}
+
+Node MenuCanvas::CreatePanel(const char* prefab, bool& isOpen) {
+  SoundManager::Instance->PlayClickSound();
+  const Node panel = Create(prefab, {{"modal", false}});
+  panel.GetComponent<PopupCenter>()->Closing.Add(this, [&isOpen] { isOpen = false; });
+  isOpen = true;
+  core::ArrangeShield(node());
+  return panel;
+}
+
+bool MenuCanvas::CanClosePopups() const {
+  return true;  // TO WIRE (store): false while the open store's StoreCenterCanBeClosed is
+}
+
+void MenuCanvas::CloseTopPopup() {
+  if (!CanClosePopups()) return;
+  if (const auto popup = TopPopup(node())) {
+    popup->node().SetActive(false);
+    return isWelcomePopUp && popup->node().Get<bool>("isWelcomePopUp") ? popup->CollectGemsAndCoin()
+                                                                       : popup->Close();
+  }
+  const auto panel = node().GetComponentInChildren<PopupLeftToRight>();
+  Log::Info("Close Top PopUp Left = {}", !panel || panel->bLeft);
+  if (panel) panel->Close();
+}
+
+void MenuCanvas::OpenStore([[maybe_unused]] int tab) {
+  Log::Info("Open Store 1.....");
+  Log::Info("Open Store 2.....");
+  if (MenuHints::HoldsPanels()) return;
+  const bool wasOpen = isStoreOpen;
+  CloseTopPopup();
+  if (wasOpen) return;
+  // TO WIRE (store): CreatePanel("storePrefab", isStoreOpen), a CenterPopup; ShowSpecialOfferInShop at 0
+  // gems; SelectTab; CancelUpdateTimer on its popup's Closing
+  Log::Info("Open Store 3.....");
+  MenuHints::FeatureUsed(MenuHints::Feature::Store);
+}
+
+void MenuCanvas::OpenPowerupInventory() {
+  const bool wasOpen = isPowerupInventoryOpen;
+  CloseTopPopup();
+  if (wasOpen) return;
+  // TO WIRE (pregame): CreatePanel("powerupPrefab", isPowerupInventoryOpen), a CenterPopup;
+  // InitPowerupInventory
+  Log::Info("Open Inventory");
+}
+
+void MenuCanvas::OpenUserProfile() {
+  if (MenuHints::HoldsPanels()) return;
+  UpdateFBStatus();
+  MenuHints::FeatureUsed(MenuHints::Feature::You);
+  // TO WIRE (profile): put "UserProfile" into MenuCanvas.qml; SelectTabs(0) after Open, SelectTabs(1) on
+  // SlidOut
+  const auto panel = Find("UserProfile").GetComponent<PopupLeftToRight>();
+  if (panel->bInTransition) return;
+  SoundManager::Instance->PlayClickSound();
+  UpdateNotificationCounter();
+  const bool wasOpen = !panel->bLeft;
+  CloseTopPopup();
+  if (!wasOpen && !isStoreOpen) panel->Open();
+}
+
+void MenuCanvas::OpenGiftCenter() {
+  CloseTopPopup();
+  Create("giftCenterPrefab");
+}
+
+void MenuCanvas::ShowFortuneWheelPanel() {
+  SoundManager::Instance->PlayShadowCard();
+  if (!AdManager::HasRewardedAdBeenInstantiated(AdManager::RewardType::Spin)) {
+    AdManager::RequestRewardAd(AdManager::RewardType::Spin);
+  }
+  if (!fortuneWheel) {
+    // Hidden at first: the wheel reads `freeSpin` as it is enabled.
+    fortuneWheel = Create("fortuneWheel", {{"visible", false}});
+    fortuneWheel.SetName("FortuneWheel(Clone)");
+    fortuneWheel.SetSiblingIndex(5);
+  }
+  // TO WIRE (casino): LuckyWheelManager::freeSpin = IsFreeSpinAvailable()
+  fortuneWheel.SetActive(true);
+}
+
+}  // namespace bingo::shell
