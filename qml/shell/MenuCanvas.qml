@@ -3,6 +3,7 @@
 import QtQuick
 import Bingo
 import "../core"
+import "../progression/tutorial"
 import "../theme"
 import "../widgets"
 
@@ -20,6 +21,7 @@ Item {
     readonly property string maxPowerUpPrefab: "shell/popups/LimitPopup"
     readonly property string eligibleBingoPrefab: "shell/popups/EligibleBingoPopup"
     readonly property string ratePopUpPrefab: "shell/popups/RatePopup"
+    readonly property string giftCenterPrefab: "online/gifts/GiftCenter"
     readonly property string rewardPrefab: "shell/RewardEffect"
 
     objectName: "MenuCanvas"
@@ -66,6 +68,8 @@ Item {
 
     TopBar { width: root.width }
     BottomBar { id: bottomBar; y: root.height - height; width: root.width; inGame: root.inGame }
+
+    Tutorial {}
 
     Shield { objectName: "Shield2"; interactable: true; visible: false }
     Sidebar {}

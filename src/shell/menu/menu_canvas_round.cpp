@@ -5,6 +5,7 @@
 #include "core/transition/transition.h"
 #include "economy/ads/ad_manager.h"
 #include "room/client/appwarp.h"
+#include "round/flow/game_controller.h"
 #include "round/pregame/pregame_select.h"
 #include "shell/menu/menu_canvas.h"
 #include "shell/menu/menu_hints.h"
@@ -19,19 +20,20 @@ using core::GameStats;
 using core::PlayerProfile;
 using core::SoundManager;
 using economy::AdManager;
+using round::GameController;
 
 constexpr char instantGameSFX[] = "Sounds/Effects/instantGameSFX";
 
 // The casino has no room.
 void LeaveRoom() {
-  // TO WIRE (play): GameController::LeaveRoom
+  if (const auto controller = Scene::Find<GameController>()) controller->LeaveRoom();
 }
 
 }  // namespace
 
 void MenuCanvas::FollowRound() {
   bottomBar_.SetPlayAvailable(!GameStats::InstantGame);
-  // TO WIRE (play): GameController::GameStateEvent.Add(this, &MenuCanvas::OnGameStateChanged);
+  GameController::GameStateEvent.Add(this, &MenuCanvas::OnGameStateChanged);
   round::PregameSelect::TicketRequestEvent.Add(this, &MenuCanvas::OnTicketRequest);
 }
 
@@ -57,7 +59,7 @@ void MenuCanvas::ResumeRound() {
   if (const auto appwarp = Scene::Find<room::Appwarp>()) appwarp->RequestGameState();
   if (AdManager::AdWatched() && AdManager::InterShowing() == AdManager::AdType::PLAY_AGAIN) {
     AdManager::ResetAdWatched();
-    // TO WIRE (play): GameController::AfterAd
+    if (const auto controller = Scene::Find<GameController>()) controller->AfterAd();
   }
 }
 

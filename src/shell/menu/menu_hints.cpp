@@ -3,9 +3,13 @@
 #include "core/common/saturate.h"
 #include "platform/engine/engine.h"
 #include "platform/services/settings_store.h"
+#include "progression/tutorial/tutorial_manager.h"
 
 namespace bingo::shell {
 namespace {
+
+using progression::TutorialManager;
+using State = TutorialManager::TutorialState;
 
 constexpr char kMapCountKey[] = "MapCount";
 
@@ -16,23 +20,18 @@ void StoreMapCount(int count) {
 
 }  // namespace
 
-bool MenuHints::IsWelcome() {
-  return false;  // TO WIRE (map): the scene's TutorialManager is in WELCOME
-}
+bool MenuHints::IsWelcome() { return TutorialManager::IsIn(State::WELCOME); }
 
-bool MenuHints::HoldsPanels() {
-  return false;  // TO WIRE (map): the scene's TutorialManager is in WELCOME or PRE_GAME
-}
+bool MenuHints::HoldsPanels() { return IsWelcome() || TutorialManager::IsIn(State::PRE_GAME); }
 
-void MenuHints::LogTutorial() {
-  // TO WIRE (map): log "Is Tutorial" and isTutorial
-}
+void MenuHints::LogTutorial() { Log::Info("Is Tutorial{}", TutorialManager::Current()->isTutorial); }
 
 void MenuHints::CountMapVisit(Component& menu) {
   const int mapCount = Settings().GetInt(kMapCountKey);
   Log::Info("Map Count.....{}", mapCount);
   for (const Feature feature : {Feature::Store, Feature::Friends, Feature::You}) {
-    if (mapCount == static_cast<int>(feature)) menu.After(1, [feature] { Show(feature); });
+    // A hint would take the place of the welcome dialogue.
+    if (mapCount == static_cast<int>(feature) && !IsWelcome()) menu.After(1, [feature] { Show(feature); });
   }
   StoreMapCount(core::SaturatingAdd(mapCount, 1));
 }
@@ -40,15 +39,17 @@ void MenuHints::CountMapVisit(Component& menu) {
 void MenuHints::FeatureUsed(Feature feature) {
   const int visit = static_cast<int>(feature);
   if (Settings().GetInt(kMapCountKey) < visit) StoreMapCount(visit);
-  // TO WIRE (map): CloseStoreTutorial, CloseFriendTutorial, CloseYouTutorial
+  if (feature == Feature::Store) TutorialManager::Current()->CloseStoreTutorial();
+  if (feature == Feature::Friends) TutorialManager::Current()->CloseFriendTutorial();
+  if (feature == Feature::You) TutorialManager::Current()->CloseYouTutorial();
 }
 
-void MenuHints::Show(Feature /*feature*/) {
-  // TO WIRE (map): ShowStoreTutorial, ShowFriendTutorial, ShowYouTutorial
+void MenuHints::Show(Feature feature) {
+  if (feature == Feature::Store) TutorialManager::Current()->ShowStoreTutorial();
+  if (feature == Feature::Friends) TutorialManager::Current()->ShowFriendTutorial();
+  if (feature == Feature::You) TutorialManager::Current()->ShowYouTutorial();
 }
 
-void MenuHints::ShowCityTutorial() {
-  // TO WIRE (map): ShowCityTutorial(0)
-}
+void MenuHints::ShowCityTutorial() { TutorialManager::Current()->ShowCityTutorial(0); }
 
 }  // namespace bingo::shell
