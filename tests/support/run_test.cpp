@@ -1,7 +1,6 @@
 #include "support/run_test.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
@@ -12,7 +11,7 @@ namespace bingo::testing {
 LogCapture::LogCapture()
     : previous_(Log::SetSink([this](Log::Level level, std::string_view text) {
         lines_.emplace_back(text);
-        if (level != Log::Level::Info) fmt::print(stderr, "{}\n", text);
+        if (level != Log::Level::Info) Log::WriteToTerminal(text);
       })) {}
 
 LogCapture::~LogCapture() { Log::SetSink(previous_); }

@@ -25,8 +25,12 @@ void Log::Write(Level level, std::string_view text) {
   if (CurrentSink()) {
     CurrentSink()(level, text);
   } else if (level != Level::Info) {
-    fmt::print(stderr, "{}\n", text);
+    WriteToTerminal(text);
   }
+}
+
+void Log::WriteToTerminal(std::string_view text) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
 Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }

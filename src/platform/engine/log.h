@@ -35,6 +35,8 @@ class Log {
 
   static int FaultCount();
   static void Write(Level level, std::string_view text);
+  // Unlike fmt::print it does not throw when standard error is a file on a full disk.
+  static void WriteToTerminal(std::string_view text);
   // Answers the sink it replaces. Without a sink, warnings and errors go to standard error.
   static Sink SetSink(Sink sink);
 
