@@ -26,7 +26,7 @@ constexpr char instantGameSFX[] = "Sounds/Effects/instantGameSFX";
 
 // The casino has no room.
 void LeaveRoom() {
-  if (const auto controller = Scene::Find<GameController>()) controller->LeaveRoom();
+  // TO WIRE (play): GameController::LeaveRoom
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void MenuCanvas::ResumeRound() {
   if (const auto appwarp = Scene::Find<room::Appwarp>()) appwarp->RequestGameState();
   if (AdManager::AdWatched() && AdManager::InterShowing() == AdManager::AdType::PLAY_AGAIN) {
     AdManager::ResetAdWatched();
-    if (const auto controller = Scene::Find<GameController>()) controller->AfterAd();
+    // TO WIRE (play): GameController::AfterAd
   }
 }
 
