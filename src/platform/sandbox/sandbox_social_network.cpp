@@ -113,7 +113,7 @@ void SandboxSocialNetwork::SendAppRequest(const AppRequest& request, SocialCallb
   }
   ServiceDialog::Open(
       "SocialRequest",
-      {{"heading", request.title}, {"message", request.message}, {"names", names}, {"pictures", pictures}},
+      {{"title", request.title}, {"message", request.message}, {"names", names}, {"pictures", pictures}},
       [ids, done](bool confirmed, const Node&) {
         Reply(done, confirmed ? SocialResult{.rawResult = json{{"to", ids}}.dump()} : Cancelled());
       });

@@ -1,0 +1,27 @@
+// A tier or a kind of power-up to choose. It joins the `group` of the holder it is made in.
+import QtQuick
+import Bingo
+import "../../theme"
+import "../../widgets"
+
+Toggle {
+    id: root
+
+    width: 192
+    height: parent ? parent.choiceHeight : 0
+    group: parent ? parent.group : null
+
+    ListRow { height: parent.height; highlighted: root.checked }
+    Picture {
+        objectName: "Image"
+        anchors { fill: parent; margins: 12; bottomMargin: 56 }
+    }
+    Label {
+        objectName: "Text"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+        height: 50
+        size: text.length > 4 ? 26 : 44
+        color: root.checked ? Theme.gold : "white"
+    }
+    Picture { x: parent.width - 46; y: -8; width: 54; height: 54; picture: "Items/Icons/tick"; visible: root.checked }
+}
