@@ -20,8 +20,8 @@ Item {
     Item {
         id: splash
 
-        // Of the transition to the map; long enough for the logo to be seen.
-        readonly property real duration: 2
+        // A quick start waits this long, so that the logo is seen before the curtain closes.
+        readonly property real leastSeconds: 0.6
         // The backdrop is stretched with the height, and what stands on it follows.
         readonly property real rise: height / 1334
 

@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 namespace bingo::testing {
 namespace {
@@ -45,12 +44,10 @@ void LoopbackServer::Accept() {
     requests.push_back(*request);
     const HttpAnswer reply = answer(*request);
     if (reply.status == 0) return;
-    QTimer::singleShot(reply.delayMilliseconds, socket, [socket, reply] {
-      socket->write(QByteArray::fromStdString(
-          fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}",
-                      reply.status, reply.body.size(), reply.headers, reply.body)));
-      socket->disconnectFromHost();
-    });
+    socket->write(QByteArray::fromStdString(
+        fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", reply.status,
+                    reply.body.size(), reply.headers, reply.body)));
+    socket->disconnectFromHost();
   });
 }
 

@@ -25,7 +25,6 @@ struct HttpAnswer {
   std::string body;
   // Each line ends with "\r\n".
   std::string headers;
-  int delayMilliseconds = 0;
 };
 
 class LoopbackServer {

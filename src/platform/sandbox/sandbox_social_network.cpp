@@ -95,7 +95,8 @@ SocialResult SandboxSocialNetwork::Answer(std::string_view query) const {
 
   json friends = json::array();
   for (const Account& other : accounts_) {
-    if (&other != me) friends.push_back({{"id", other.id}, {"name", other.name}, {"picture", pictureOf(other)}});
+    if (&other != me)
+      friends.push_back({{"id", other.id}, {"name", other.name}, {"picture", pictureOf(other)}});
   }
   return {.rawResult = json{{"data", friends}}.dump()};
 }
@@ -104,8 +105,8 @@ void SandboxSocialNetwork::SendAppRequest(const AppRequest& request, SocialCallb
   if (!NetworkSwitch::IsOn()) return Reply(done, Unreachable());
   std::vector<std::string> ids, names, pictures;
   for (const Account& account : accounts_) {
-    const bool addressed =
-        request.to ? std::count(request.to->begin(), request.to->end(), account.id) > 0 : &account != Session();
+    const bool addressed = request.to ? std::count(request.to->begin(), request.to->end(), account.id) > 0
+                                      : &account != Session();
     if (!addressed) continue;
     ids.push_back(account.id);
     names.push_back(account.name);
@@ -120,7 +121,8 @@ void SandboxSocialNetwork::SendAppRequest(const AppRequest& request, SocialCallb
 }
 
 void SandboxSocialNetwork::ShareLink(const SharedLink& link) {
-  ServiceDialog::Open("SocialShare", {{"heading", link.title}, {"message", link.description}, {"link", link.url}},
+  ServiceDialog::Open("SocialShare",
+                      {{"heading", link.title}, {"message", link.description}, {"link", link.url}},
                       [url = link.url](bool confirmed, const Node&) {
                         if (confirmed) Log::Info("Test social network: shared {}", url);
                       });

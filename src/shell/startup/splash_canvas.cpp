@@ -24,7 +24,7 @@ constexpr double kRetrySeconds = 1;
 }  // namespace
 
 void SplashCanvas::Awake() {
-  node().GetComponent<core::SceneTransition>()->duration = node().Get<float>("duration");
+  shownUntil_ = Time::Now() + node().Get<double>("leastSeconds");
   OnClick(Find("Play"), [this] { Play(); });
   StartRoutine(InternetChecker::checkInternetConnection([this](bool online) {
     online ? StartOnline() : StartOffline();
@@ -140,7 +140,7 @@ void SplashCanvas::OnCloudReadFailed() {
 
 void SplashCanvas::OnAccountSettled(bool inCloud) {
   CancelInvoke();
-  core::SceneTransition::FadeTo("Map");
+  After(shownUntil_ - Time::Now(), [] { core::SceneTransition::FadeTo("Map"); });
   if (inCloud) Scene::Find<FirebaseHelper>()->updateUserDevice();
   Scene::Find<online::FreshChatImplementation>()->SetUp();
 }

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/clock.h"
+#include "platform/net/rest_cloud_database.h"
+#include "platform/services/network_switch.h"
+#include "platform/storage/embedded_cloud_database.h"
+#include "support/engine_test.h"
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+
+namespace bingo::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class CloudTest : public EngineTest {
+ protected:
+  CloudTest() {
+    Open();
+    server.emplace();
+  }
+
+  void UseRest(std::string auth = {}, double timeout = 20) {
+    cloud = std::make_unique<RestCloudDatabase>(server->Url("/"), std::move(auth), timeout);
+  }
+
+  DatabaseReference At(std::string_view key) { return cloud->GetReference("tree").Child(key); }
+
+  DataSnapshot Read(const DatabaseReference& node) {
+    std::optional<DataSnapshot> answer;
+    node.GetValueAsync([&answer](const DataSnapshot& snapshot) { answer = snapshot; });
+    EXPECT_FALSE(answer) << "an answer must wait for a later frame";
+    Wait();
+    return answer.value();
+  }
+
+  std::optional<LoopbackServer> server;
+  std::unique_ptr<CloudDatabase> cloud;
+};
+
+class CloudContract : public CloudTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  CloudContract() {
+    if (GetParam() == "Rest") {
+      UseRest();
+    } else {
+      cloud = std::make_unique<EmbeddedCloudDatabase>(std::make_shared<JsonTreeFile>(":memory:"));
+    }
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Databases, CloudContract, ::testing::Values("Embedded", "Rest"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(CloudContract, ReadsBackWhatWasWrittenLessNullsAndEmptyContainers) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"b":true,"a":{"big":639401328000000001,"f":0.25}})",
+       R"({"a":{"big":639401328000000001,"f":0.25},"b":true})"},
+      {R"([0,1,2,3,4,5,6,7,8,9,10,-1])", R"([0,1,2,3,4,5,6,7,8,9,10,-1])"},
+      {R"({"gone":null,"list":[],"deep":{"er":{}},"text":""})", R"({"text":""})"},
+      {R"([1,null,3])", R"([1,null,3])"},
+      {R"({"100001":1})", R"({"100001":1})"},
+      {R"("Zoë '; DROP TABLE leaves; \"")", R"("Zoë '; DROP TABLE leaves; \"")"},
+      {"[]", ""},
+  };
+  for (const auto& [written, read] : cases) {
+    At("node").SetRawJsonValueAsync(written);
+    const DataSnapshot snapshot = Read(At("node"));
+    EXPECT_FALSE(snapshot.failed) << written;
+    EXPECT_EQ(snapshot.rawJson, read);
+  }
+}
+
+TEST_P(CloudContract, AWriteTouchesOnlyItsOwnNode) {
+  for (const char* key : {"a", "a b", "a0", "a?x=1&%"}) At(key).SetNumberAsync(1);
+  At("a").Child("child").SetTextAsync("was a leaf");
+  At("a b").RemoveValueAsync();
+  EXPECT_EQ(Read(cloud->GetReference("tree")).rawJson, R"({"a":{"child":"was a leaf"},"a0":1,"a?x=1&%":1})");
+
+  At("a").Child("child").RemoveValueAsync();
+  At("a0").Child("absent").RemoveValueAsync();
+  EXPECT_EQ(Read(cloud->GetReference("tree")).rawJson, R"({"a0":1,"a?x=1&%":1})");
+}
+
+TEST_P(CloudContract, PushedChildrenComeInTheOrderOfTime) {
+  for (int n = 0; n < 5; ++n) {
+    At("list").Push().SetNumberAsync(n);
+    if (n == 2) Calendar::Set(Calendar::UtcNow().AddSeconds(90));
+  }
+  EXPECT_THAT(Read(At("list")).Children(), ElementsAre("0", "1", "2", "3", "4"));
+}
+
+TEST_P(CloudContract, ABadKeyOrValueChangesNothing) {
+  At("kept").SetNumberAsync(1);
+  for (const char* key : {"", "a/b", "..", "a#", "$a", "a[", "a]", "a\n", "a\x7f"}) {
+    At(key).RemoveValueAsync();
+    At(key).Child("kept").SetNumberAsync(2);
+    EXPECT_TRUE(Read(At(key)).failed) << key;
+  }
+  At("kept").SetRawJsonValueAsync("{broken");
+  At("kept").SetRawJsonValueAsync(R"({"fine":1,"not/fine":2})");
+  EXPECT_EQ(Read(cloud->GetReference("tree")).rawJson, R"({"kept":1})");
+}
+
+TEST_P(CloudContract, IsOutOfReachWithoutANetwork) {
+  NetworkSwitch::Set(false);
+  At("lost").SetNumberAsync(1);
+  EXPECT_TRUE(Read(At("lost")).failed);
+  NetworkSwitch::Set(true);
+  EXPECT_EQ(Read(At("lost")).rawJson, "");
+}
+
+using RestCloud = CloudTest;
+
+TEST_F(RestCloud, SpeaksTheProtocolOneWriteAtATime) {
+  UseRest("s3cret&key", 0.5);
+  // The first write is never answered, so nothing may follow it until it has timed out.
+  server->answer = [&](const HttpRequest& request) {
+    if (request.method == "PUT") return HttpAnswer{0};
+    EXPECT_TRUE(log.Contains("timed out"));
+    return server->AsDatabase(request);
+  };
+  At("a b").SetNumberAsync(1);
+  At("a b").RemoveValueAsync();
+  Read(At("a b"));
+
+  std::vector<std::string> lines;
+  for (const HttpRequest& r : server->requests) lines.push_back(r.method + " " + r.target + " " + r.body);
+  EXPECT_THAT(lines, ElementsAre("PUT /tree/a%20b.json?auth=s3cret%26key 1",
+                                 "DELETE /tree/a%20b.json?auth=s3cret%26key ",
+                                 "GET /tree/a%20b.json?auth=s3cret%26key "));
+}
+
+TEST_F(RestCloud, ABadAnswerIsAFailureAndNeverAMissingNode) {
+  UseRest("s3cret", 0.3);
+  const HttpAnswer answers[] = {{500, "null"},
+                                {401, R"({"error":"Permission denied"})"},
+                                {200, "<html>Log in to the hotel's network</html>"},
+                                {200, ""},
+                                {200, std::string(100'000, '[') + std::string(100'000, ']')},
+                                {0}};
+  for (const HttpAnswer& answer : answers) {
+    server->answer = [answer](const HttpRequest&) { return answer; };
+    At("node").SetNumberAsync(1);
+    EXPECT_TRUE(Read(At("node")).failed) << answer.status << ' ' << answer.body.substr(0, 20);
+  }
+  EXPECT_TRUE(log.Contains("timed out"));
+  EXPECT_FALSE(log.Contains("s3cret"));
+}
+
+TEST_F(RestCloud, WritesStillQueuedGetOutWhenTheGameEnds) {
+  UseRest();
+  At("first").SetNumberAsync(1);
+  At("second").SetNumberAsync(2);
+  cloud.reset();
+  EXPECT_EQ(server->tree.Read({"tree"}), R"({"first":1,"second":2})");
+}
+
+using CloudFile = RunTest;
+
+TEST_F(CloudFile, IsSeededOnceAndSharedBetweenItsUsers) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/cloud.db";
+  const std::map<std::string, std::string> seed{{"config", "1"}, {"offers", "2"}};
+  JsonTreeFile first(file, seed);
+  first.Write({"offers"}, "null");
+  JsonTreeFile second(file, seed);
+  EXPECT_EQ(second.Read({"config"}), "1");
+  EXPECT_EQ(second.Read({"offers"}), "");
+  second.Write({"config"}, "3");
+  EXPECT_EQ(first.Read({"config"}), "3");
+}
+
+TEST_F(CloudFile, ADamagedFileIsKeptAsideAndMadeAnew) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/cloud.db";
+  std::ofstream(file) << std::string(4096, 'x');
+  EXPECT_EQ(JsonTreeFile(file, {{"config", "1"}}).Read({"config"}), "1");
+  EXPECT_TRUE(std::ifstream(file + ".damaged-1"));
+}
+
+}  // namespace
+}  // namespace bingo::testing
