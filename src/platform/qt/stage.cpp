@@ -177,6 +177,9 @@ void Stage::CloseScene() {
   components_.Destroy(sceneLayer_);
   if (std::exchange(sceneHasKeptItems_, false)) {
     // The bindings of the kept items live in the root's QML context, so the emptied root stays.
+    // That context also tells the dying items that their ids are gone; what their bindings say then is no
+    // fault.
+    const QSignalBlocker quiet(qml_);
     qDeleteAll(sceneRoot_->childItems());
     sceneRoot_->setParentItem(nullptr);
   } else {
