@@ -2,7 +2,10 @@
 
 #include <cstdlib>
 
+#include "core/record/game_factory.h"
 #include "platform/engine/engine.h"
+#include "platform/services/settings_store.h"
+#include "progression/tutorial/tutorial_manager.h"
 
 namespace bingo::testing {
 
@@ -15,6 +18,27 @@ void FlowTest::Launch() {
   if (game) options.now = Calendar::UtcNow();
   Quit();
   game.emplace(options);
+}
+
+void FlowTest::LaunchAsRegular(const std::function<void(core::PlayerProfile&)>& prepare) {
+  // Offline, so that the cloud has no other record to offer afterwards.
+  const bool offline = std::exchange(options.offline, true);
+  Launch();
+  WaitForScene("Map");
+  progression::TutorialManager::MarkFinished();
+  Settings().SetInt("MapCount", 9);
+  core::PlayerProfile& player = *core::PlayerProfile::Instance;
+  player.TotalGames = 2;
+  player.Coins = player.TotalCoins = player.MaxCoins = 5000;
+  player.Gems = player.TotalGems = player.MaxGems = 100;
+  if (player.ownedCities.empty()) player.AddUsersCity(core::GameFactory::CreateNewCityForUser(0));
+  player.ownedCities.front().SetNewlyUnlockedFlag(false);
+  if (prepare) prepare(player);
+  core::PlayerProfile::SaveUserToMemory();
+
+  options.offline = offline;
+  Launch();
+  WaitForScene("Map");
 }
 
 void FlowTest::Quit() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/record/player_profile.h"
 #include "drive/driver.h"
 #include "support/run_test.h"
 #include "support/temp_folder.h"
@@ -21,6 +22,10 @@ class FlowTest : public ::testing::Test {
 
   // Starts the game with `options`, on the splash. Called again, it is a restart with the same data folder.
   void Launch();
+  // Starts on the map as a player past the tutorial, its hints and the start-up deals, with two rounds
+  // played, the first city, 5000 coins and 100 gems. `prepare` changes that record, or the settings,
+  // beforehand.
+  void LaunchAsRegular(const std::function<void(core::PlayerProfile&)>& prepare = {});
   void Quit();
 
   // Steps until it holds; throws, naming `what`, when that takes longer than `limit` seconds.
