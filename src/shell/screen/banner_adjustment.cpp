@@ -16,6 +16,9 @@ void BannerAdjustment::Update() {
 void BannerAdjustment::AdjustMainCanvas() const {
   const float banner = economy::AdManager::BannerHeight();
   Log::Info("Banner Height1 {}", banner);
+  Log::Info("Banner Height2 {}", node().Size().y);
+  Log::Info("Banner Height3 {}", Screen::Size().y);
+  Log::Info("Banner Height4 {}", Screen::SafeHeight());
   Log::Info("Banner Height5 {}", banner);
   node().SetOffsets({0, banner + 8}, {});
   if (const Node viewPortMap = Scene::FindNode("Viewport")) viewPortMap.SetOffsets({0, 100}, {});
