@@ -3,6 +3,7 @@
 import QtQuick
 import Bingo
 import "../core"
+import "../progression/achievements"
 import "../progression/tutorial"
 import "../theme"
 import "../widgets"
@@ -28,6 +29,7 @@ Item {
     anchors.fill: parent
 
     Script { type: "GameSettings" }
+    Script { type: "Achievements" }
     Script { type: "MenuCanvas" }
     Script { type: "SceneTransition" }
     Script { type: "CanvasScaler" }
@@ -73,5 +75,6 @@ Item {
 
     Shield { objectName: "Shield2"; interactable: true; visible: false }
     Sidebar {}
+    AchievementToast { z: 100 }
     PowerupToast { z: 100 }
 }

@@ -1,6 +1,8 @@
 // What can be collected in a round or on a screen, and where.
 #pragma once
 
+#include <string_view>
+
 namespace bingo::core {
 
 enum class CollectedItemType {
@@ -31,6 +33,9 @@ enum class CollectedItemType {
   POWERUP_BONUS_SQUARE,
   POWERUP_LUCKY_CANDLE,
 };
+
+// The member's name.
+std::string_view ToString(CollectedItemType type);
 
 enum class ItemCollectedPlace { GAME_END_ITEM, GAME_END_ACHIEVEMENT, OTHER_SCREEN_ACHIEVEMENT };
 

@@ -1,0 +1,35 @@
+#include "progression/achievements/achievement_toast.h"
+
+#include "core/events/event_manager.h"
+#include "core/sound/sound_manager.h"
+#include "progression/achievements/achievement_rules.h"
+
+namespace bingo::progression {
+
+void AchievementToast::Awake() {
+  text = Find("Text");
+  OnCue(node(), "PlayToastSound", [this] { PlayToastSound(); });
+  OnCue(node(), "StopToastAnimation", [this] { StopToastAnimation(); });
+  core::EventManager::AddAchivementUnlockNotifyListener(this, &AchievementToast::Announce);
+}
+
+void AchievementToast::Announce(const core::UnlockedAchievement& stage) {
+  text.SetText(StageCaption(stage.AchItem, stage.UnlockIndex));
+  Find("Medal").SetPicture(stage.AchItem.Icons.at(stage.UnlockIndex));
+  StartAnimation();
+}
+
+void AchievementToast::StartAnimation() {
+  if (!std::exchange(bAnimationInProgress, true)) node().SetAnimatorEnabled(true);
+}
+
+void AchievementToast::StopToastAnimation() {
+  bAnimationInProgress = false;
+  node().SetAnimatorEnabled(false);
+}
+
+void AchievementToast::PlayToastSound() {
+  core::SoundManager::Instance->PlayOneShotClipAt(node().Get<std::string>("toastSound"));
+}
+
+}  // namespace bingo::progression

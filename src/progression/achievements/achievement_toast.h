@@ -1,0 +1,27 @@
+// The banner that names an achievement stage as it unlocks.
+#pragma once
+
+#include "core/tuning/achievement_item.h"
+#include "platform/engine/component.h"
+
+namespace bingo::progression {
+
+class AchievementToast : public Component {
+ public:
+  // Does nothing while the toast runs.
+  void StartAnimation();
+
+ protected:
+  void Awake() override;
+
+ private:
+  // During a toast, another stage only replaces what it shows.
+  void Announce(const core::UnlockedAchievement& stage);
+  void StopToastAnimation();
+  void PlayToastSound();
+
+  Node text;
+  bool bAnimationInProgress = false;
+};
+
+}  // namespace bingo::progression

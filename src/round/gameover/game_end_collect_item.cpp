@@ -1,0 +1,133 @@
+#include "round/gameover/game_end_collect_item.h"
+
+#include "core/config/game_config.h"
+#include "core/events/event_manager.h"
+#include "core/menu/menu.h"
+#include "core/popups/popup_left_to_right.h"
+#include "core/record/player_profile.h"
+#include "core/sound/sound_manager.h"
+#include "online/social/fb_helper.h"
+#include "platform/engine/random.h"
+#include "platform/services/app_config.h"
+#include "round/flow/game_controller.h"
+#include "round/gameover/game_end_rewards.h"
+#include "round/gameover/item_records.h"
+#include "round/gameover/round_summary.h"
+#include "round/powerups/powerup_system.h"
+
+namespace bingo::round {
+namespace {
+
+using core::EventManager;
+using core::PlayerProfile;
+using Kind = core::CollectedItemType;
+
+constexpr char collectAudio[] = "Sounds/Effects/collectAudio";
+constexpr char collectAndShareAudio[] = "Sounds/Effects/collectAndShareAudio";
+
+PayoutTerms TermsOfRound() {
+  const core::GameConfig& config = *core::GameConfig::Instance;
+  const int cityId = CurrentCityId();
+  const core::CityModel* city = config.GetCityModel(cityId);
+  const auto charm = Scene::FindAny<PowerupSystem>()->CurrentPassivePowerupType;
+  return {.cityId = cityId,
+          .basePayoutPerCard = city ? city->GetBasePayoutPerCard() : 0,
+          .ticketBasePrice = config.TicketBasePrice,
+          .ticketsInRoom = Scene::Find<GameController>()->ticketCounter,
+          .doubleWinning = charm == core::PassivePowerupType::DOUBLE_WINNING};
+}
+
+const char* NameOf(Kind kind) {
+  switch (kind) {
+    case Kind::BINGOS:
+      return "Bingo!";
+    case Kind::FOURCORNER_BINGOS:
+      return "Four Corners Bingo!";
+    case Kind::TREASURE_CHESTS:
+      return "Treasure Chest!";
+    case Kind::BONUS_SQUARES:
+      return "Bonus Squares!";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+void GameEndCollectItem::Awake() {
+  OnClick(Find("Collect"), [this] { Collect(false); });
+  OnClick(Find("CollectAndShare"), [this] { Collect(true); });
+}
+
+void GameEndCollectItem::Init(Kind type, int amount) {
+  collectedType = type;
+  collectedAmount = amount;
+  Find("CollectAndShare").SetActive(false);
+  Find("BG/Rewards").SetActive(false);
+  if (type == Kind::CHEST_OPEN_POWERUP_ITEM) return GrantPowerups();
+
+  const RoundTally& tally = GameEndRewards::Tally();
+  const PayoutTerms terms = TermsOfRound();
+  const std::string text = fmt::format("{} {}", amount, NameOf(type));
+  payout_ = PayoutFor(type, amount, tally, terms);
+  node().Set("doubled", terms.doubleWinning && payout_ != Payout{});
+  ShowAward(ItemPicture(type), text);
+  ShowRewards(type == Kind::TREASURE_CHESTS ? tally[Kind::CHEST_OPEN_POWERUP_ITEM] : 0);
+  if (type == Kind::BINGOS || type == Kind::FOURCORNER_BINGOS) {
+    FBShareTitle = type == Kind::BINGOS ? " Woohooo Bingo" : "Blackout Bingo";
+    FBShareDescription = "You Got " + text;
+  }
+}
+
+void GameEndCollectItem::GrantPowerups() {
+  using core::PowerupType;
+  const int kind = Random::Range(static_cast<int>(PowerupType::RANDOM_DAUB),
+                                 static_cast<int>(PowerupType::BONUS_SQUARE) + 1);
+  auto& counts = PlayerProfile::Instance->PowerupCount;
+  counts.Add(kind, collectedAmount);
+  EventManager::TriggerUpdateIntArrayValueEvent(core::FBKeys::POWERUP_COUNT, counts.values());
+  collectedType = static_cast<Kind>(static_cast<int>(Kind::POWERUP_INSTANT_BINGO) + kind);
+
+  const std::string text = fmt::format("{} {}", collectedAmount, GetTitle(static_cast<PowerupType>(kind)));
+  ShowAward(fmt::format("Items/Powerups/{}", kind), text);
+  FBShareTitle = "Power-Up";
+  FBShareDescription = fmt::format("You Got {} Power-up from Treasure Chest", text);
+}
+
+void GameEndCollectItem::ShowAward(const std::string& icon, const std::string& text) const {
+  Find("Award/Icon").SetPicture(icon);
+  Find("BG/Amount").SetText(text);
+}
+
+void GameEndCollectItem::ShowRewards(int powerups) const {
+  const Node rewards = Find("BG/Rewards");
+  const auto show = [&](const char* name, int amount, bool always) {
+    rewards.Find(name).SetActive(always || amount > 0);
+    rewards.Find(name).Find("Text").SetText(fmt::format("+{}", amount));
+  };
+  show("CoinReward", payout_.coins, collectedType != Kind::TREASURE_CHESTS);
+  show("GemReward", payout_.gems, false);
+  show("PowerUpReward", powerups, false);
+  rewards.SetActive(true);
+}
+
+void GameEndCollectItem::Collect(bool share) {
+  if (std::exchange(collected_, true)) return;
+  EventManager::TriggerCollectPlaceNotification(core::ItemCollectedPlace::GAME_END_ITEM, collectedType,
+                                                collectedAmount);
+  const auto menu = core::Menu::Current();
+  if (payout_.coins > 0) menu->UpdateCoin(payout_.coins, true, PlayerProfile::Instance->Coins);
+  if (payout_.gems > 0) menu->UpdateGem(payout_.gems, true, PlayerProfile::Instance->Gems);
+  node().Parent().Call("showPaid", {payout_.coins > 0, payout_.gems > 0});
+  Log::Info("Collected Event Trigerred");
+  node().GetComponent<core::PopupLeftToRight>()->Close();
+
+  if (share) {
+    const auto& settings = Service<AppConfig>();
+    online::FBHelper::Instance->Share(settings.Text("share.contentUrl"), FBShareTitle, FBShareDescription,
+                                      settings.Text("share.photoUrl"));
+  }
+  core::SoundManager::Instance->PlayOneShotClipAt(share ? collectAudio : collectAndShareAudio);
+}
+
+}  // namespace bingo::round

@@ -1,0 +1,135 @@
+#include "round/gameover/game_over_controller.h"
+
+#include "core/events/event_manager.h"
+#include "core/menu/menu.h"
+#include "core/popups/popup_left_to_right.h"
+#include "core/record/player_profile.h"
+#include "core/sound/one_shots.h"
+#include "core/sound/sound_manager.h"
+#include "core/tuning/game_settings.h"
+#include "economy/ads/ad_manager.h"
+#include "platform/services/settings_store.h"
+#include "progression/tutorial/tutorial_manager.h"
+#include "round/balls/ticket_chart.h"
+#include "round/flow/game_controller.h"
+#include "round/gameover/game_end_collect_item.h"
+#include "round/gameover/game_end_rewards.h"
+#include "round/gameover/item_records.h"
+#include "round/gameover/round_summary.h"
+#include "round/gameover/shadow_card_panel.h"
+#include "round/powerups/powerup_system.h"
+#include "round/scene/level_setting.h"
+#include "round/scene/level_setup.h"
+
+namespace bingo::round {
+namespace {
+
+using core::EventManager;
+using core::Menu;
+using core::PassivePowerupType;
+using core::PlayerProfile;
+using core::SoundManager;
+using economy::AdManager;
+using Kind = core::CollectedItemType;
+
+constexpr char kHost[] = "CharacterContainer/Fitter/Character";
+
+}  // namespace
+
+void GameOverController::SetupGameOverImages(std::string_view cityPlate, std::string_view charIcon) {
+  Find("NamePlate").SetPicture(cityPlate);
+  Find("ShadowCards/CharacterIcon").SetPicture(charIcon);
+}
+
+void GameOverController::Awake() {
+  levelBar_ = LevelBar(Find("CollectList/Level"));
+  core::OneShots::OfScene()->StopAll();
+  OnClick(Find("GotoMap"), [this] { GoToMap(); });
+  OnClick(Find("NewMatch"), [] { Scene::Find<GameController>()->NextMatch(); });
+}
+
+void GameOverController::OnEnable() {
+  totalXPGained = 0;
+  collectedItem = -1;
+  Menu::Current()->CloseTopPopup();
+  SoundManager::Instance->FadeOutCityMusic();
+  Scene::Find<LevelSetup>()->characterParent.SetActive(true);
+  Invoke(&GameOverController::Phase1, frameDelay);
+  EventManager::AddCollectPlaceListener(this, &GameOverController::OnItemCollected);
+  GameCanvas().Find(kHost).Find("Title").SetActive(false);
+  GameCanvas().Find("BingoWinConditionFitter/BingoWinCondition").SetActive(false);
+}
+
+// The screen goes only with its scene, so there is nothing to put back.
+void GameOverController::OnDisable() {
+  EventManager::RemoveCollectPlaceListener(this, &GameOverController::OnItemCollected);
+}
+
+void GameOverController::Phase1() {
+  if (const auto chart = Scene::FindAny<TicketChart>(); chart && chart->isOpen) chart->Enter();
+  const RoundTally& tally = GameEndRewards::Tally();
+  doubleXp_ = Scene::FindAny<PowerupSystem>()->CurrentPassivePowerupType == PassivePowerupType::DOUBLE_XP;
+  xpLines_ = XpBreakdown(tally, *core::GameSettings::instance, doubleXp_);
+  node().Set("won", tally[Kind::BINGOS] > 0);
+  MoveCast("enter");
+  ShowUserStats(Find("UserStats"), tally);
+  Invoke(&GameOverController::Phase2, 1);
+}
+
+void GameOverController::Phase2() {
+  if (collectedItem == -1) MoveCast("side");
+  const auto kind = static_cast<Kind>(++collectedItem);
+  if (kind > Kind::PUZZLE_SQUARES) {
+    if (!IsInvoking(&GameOverController::Phase3)) Invoke(&GameOverController::Phase3, 1);
+    return;
+  }
+  Log::Info("Checking type: {}", ToString(kind));
+  if (const int amount = RecordItem(kind, GameEndRewards::Tally())) return ShowCollectItemPopup(kind, amount);
+  Invoke(&GameOverController::Phase2, 0.001);
+}
+
+void GameOverController::ShowCollectItemPopup(Kind type, int amount) {
+  Log::Info("Show Collect Item Popup + Type = {}", ToString(type));
+  node().Set("paying", true);
+  const Node popup = node().Instantiate("round/gameover/RewardPopup");
+  popup.GetComponent<GameEndCollectItem>()->Init(type, amount);
+  popup.GetComponent<core::PopupLeftToRight>()->Open();
+}
+
+void GameOverController::OnItemCollected(core::ItemCollectedPlace place, Kind, int) {
+  if (place != core::ItemCollectedPlace::OTHER_SCREEN_ACHIEVEMENT) Invoke(&GameOverController::Phase2, 0.1);
+}
+
+void GameOverController::Phase4() {
+  // The tutorial's dialogue and the level bar can both ask for it.
+  if (std::exchange(ended_, true)) return;
+  const int games = PlayerProfile::Instance->TotalGames;
+  MoveCast("exit");
+  ShowShadowCards(Find("ShadowCards"), *Scene::Find<LevelSetting>());
+  levelBar_.HideBadge();
+  Find("CollectList").SetActive(false);
+  Find("NewMatch").SetActive(!InTutorial() && games > 1);
+  Find("GotoMap").SetActive(true);
+  Scene::FindAny<PowerupSystem>()->CurrentPassivePowerupType = PassivePowerupType::NONE;
+  if (games % 3 == 0 && Settings().GetInt("RateUs") == 0) Menu::Current()->RateUsPopUp();
+}
+
+void GameOverController::GoToMap() {
+  SoundManager::Instance->PlayClickSound();
+  Scene::Find<GameController>()->LeaveRoom();
+  Menu::Current()->GoToMap();
+  AdManager::SetInterType(AdManager::AdType::GO_TO_MAP);
+  AdManager::ShowInterstitial();
+}
+
+void GameOverController::MoveCast(std::string_view clip) const {
+  GameCanvas().Find(kHost).Trigger(clip);
+  GameCanvas().Find("BingoFox").Trigger(clip);
+}
+
+bool GameOverController::InTutorial() {
+  using progression::TutorialManager;
+  return TutorialManager::IsIn(TutorialManager::TutorialState::GAME_OVER);
+}
+
+}  // namespace bingo::round

@@ -1,0 +1,38 @@
+#include "round/gameover/shadow_card_panel.h"
+
+#include "core/menu/menu.h"
+#include "core/record/player_profile.h"
+#include "core/sound/sound_manager.h"
+#include "platform/engine/log.h"
+#include "round/gameover/item_records.h"
+#include "round/scene/level_setting.h"
+
+namespace bingo::round {
+
+void ShowShadowCards(const Node& panel, const LevelSetting& setting) {
+  core::PlayerProfile& player = *core::PlayerProfile::Instance;
+  // A duplicate's mark goes too; left behind, it would pay for the same slot of another city.
+  const int first = std::exchange(player.NewUnlockedShadowCardIndex, -1);
+  const int second = std::exchange(player.secondUnlockedShadowCardIndex, -1);
+  const int city = CurrentCityId();
+
+  panel.SetActive(true);
+  for (int slot = 0; slot < core::GameConst::SHADOW_CARD_PER_LEVEL; ++slot) {
+    const Node card = panel.Find(fmt::format("Card{}", slot));
+    const int copies = player.GetUserCityShadowcardCount(city, ShadowCardId(city, slot));
+    const bool isNew = copies == 1 && (slot == first || slot == second);
+    const auto& pictures = copies > 0 ? setting.city.ShadowCardsUnlocked : setting.city.ShadowCardsLocked;
+    card.Find("CardImage").SetPicture(pictures.at(slot));
+    card.Find("Title").SetText(copies > 0 ? setting.ShadowCardItems.names.at(slot) : "???");
+    card.Find("Deck").SetActive(copies > 1);
+    card.Find("Counter").SetActive(copies > 1);
+    card.Find("Counter/Text").SetText(std::to_string(copies));
+    card.Find("NewLabel").SetActive(isNew);
+    if (!isNew) continue;
+    core::SoundManager::Instance->PlayShadowCard();
+    core::Menu::Current()->ShowRewardEffect(card.CanvasPosition(), setting.city.shadowCardReward.at(slot));
+  }
+  core::PlayerProfile::SaveUserToMemory();
+}
+
+}  // namespace bingo::round
