@@ -2,11 +2,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "platform/engine/run_state.h"
+
 namespace bingo::inline platform {
+namespace {
+
+RunLocal<std::map<std::string, std::string, std::less<>>> substitutes;
+
+}  // namespace
+
+void Resources::Substitute(std::string_view path, std::string text) {
+  substitutes->insert_or_assign(std::string(path), std::move(text));
+}
 
 std::optional<std::string> Resources::Text(std::string_view path) {
+  if (const auto found = substitutes->find(path); found != substitutes->end()) return found->second;
   const std::ifstream file(FileOf(ResourceKind::Text, path), std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream text;

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/engine/main_thread.h"
-#include "platform/qt/stage.h"
+#include "platform/engine/resources.h"
 
 namespace bingo::inline platform {
 namespace {
@@ -12,9 +12,8 @@ constexpr std::size_t kLargestDownload = 1 << 20;
 
 DownloadedPicture Keep(const std::string& picture, const WebResponse& response) {
   if (!response.error.empty()) return {.error = response.error};
-  const bool decoded = Stage::Current().pictures().Add(QString::fromStdString(picture),
-                                                       QByteArray::fromStdString(response.body));
-  return decoded ? DownloadedPicture{.picture = picture} : DownloadedPicture{.error = "not a usable picture"};
+  if (!Resources::AddPicture(picture, response.body)) return {.error = "not a usable picture"};
+  return {.picture = picture};
 }
 
 }  // namespace

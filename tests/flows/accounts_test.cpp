@@ -1,0 +1,269 @@
+#include "core/config/offer_config.h"
+#include "core/menu/menu.h"
+#include "flows/online_flow_test.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/resources.h"
+#include "platform/services/network_switch.h"
+#include "platform/services/settings_store.h"
+#include "platform/services/social_network.h"
+#include "support/loopback_server.h"
+
+namespace bingo::testing {
+namespace {
+
+class Accounts : public OnlineFlowTest {
+ protected:
+  void WaitForAnotherStart() {
+    WaitForScene("Splash");
+    WaitForScene("Map");
+  }
+
+  void LaunchWithConfig(const json& changes) {
+    json config = json::parse(Resources::Text("LocalJson/GameConfig").value());
+    config.update(changes);
+    Launch();
+    Resources::Substitute("LocalJson/GameConfig", config.dump());
+  }
+
+  static void Earn(int coins) { core::Menu::Current()->UpdateCoin(coins, true, Player().Coins); }
+};
+
+TEST_F(Accounts, ANewGuestIsStoredUploadedAndStamped) {
+  options.config = "{}";
+  options.deviceId = "ab-12-cd";
+  StartOnMap();
+  const json copy = json::parse(Service<JsonTreeFile>().Read({"guest_users", "G_ab_12_cd"}));
+  EXPECT_EQ(copy["UseId"], "G_ab_12_cd");
+  EXPECT_EQ(copy["ProfileCreatedDate"], "3/1/2027");
+  EXPECT_NEAR(copy["lastLoginTime"].get<double>(), Calendar::UtcNow().ticks / 10'000.0, 5000);
+  EXPECT_EQ(copy["fcmID"], StoredRecord()["fcmID"]);
+  EXPECT_FALSE(log.Contains(copy["fcmID"].get<std::string>()));
+  EXPECT_EQ(core::OfferConfig::Instance->MixPack.size(), 4u);
+
+  StartOnMap();
+  EXPECT_FALSE(log.Contains(copy["fcmID"].get<std::string>()));
+}
+
+TEST_F(Accounts, AnOfflineRunNeverTouchesTheCloudAndTheNextOnlineOneUploads) {
+  options.offline = true;
+  StartOnMap();
+  NetworkSwitch::Set(true);
+  Earn(70);
+  NetworkSwitch::Set(false);
+  game->Wait(30);
+  EXPECT_FALSE(game->Sees("InternetChecker/Panel"));
+  EXPECT_EQ(CloudNode({"guest_users"}), json());
+
+  options.offline = false;
+  StartOnMap();
+  EXPECT_EQ(CloudNode({"guest_users", kGuest, "Coins"}), 70);
+}
+
+TEST_F(Accounts, TheMergePicksOneRecordForBothPlaces) {
+  const json stored{{"Coins", 111}}, inCloud{{"Coins", 222}};
+  const json untransferred{{"Coins", 222}, {"HasCompletedInitialTransfer", false}};
+  const struct {
+    const char* what;
+    std::string account;
+    json stored, cloud;
+    int coins;
+  } cases[] = {
+      {"social, same account", kHazel, Veteran(kHazel, stored), Veteran(kHazel, untransferred), 111},
+      {"social, another's record", kHazel, Veteran(kBao, stored), Veteran(kHazel, untransferred), 222},
+      {"social, a guest's record", kHazel, Veteran(kGuest, stored), Veteran(kHazel, inCloud), 222},
+      {"social, reinstalled", kHazel, nullptr, Veteran(kHazel, inCloud), 222},
+      {"guest, transferred", kGuest, Veteran(kGuest, stored), Veteran(kGuest, inCloud), 111},
+      {"guest, not transferred", kGuest, Veteran(kGuest, stored), Veteran(kGuest, untransferred), 222},
+      {"guest, reinstalled", kGuest, nullptr, Veteran(kGuest, inCloud), 222},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    const bool social = row.account != kGuest;
+    const CloudPath node{social ? "fb_users" : "guest_users", row.account};
+    PrepareDevice("phone", row.stored, social ? row.account : "");
+    cloud.Write(node, row.cloud.dump());
+    StartOnMap();
+    for (const json& record : {StoredRecord(), CloudNode(node)}) {
+      EXPECT_EQ(record["Coins"], row.coins);
+      EXPECT_EQ(record["UseId"], row.account);
+      EXPECT_EQ(record["FBId"], social ? row.account : "");
+      EXPECT_EQ(record["HasCompletedInitialTransfer"], true);
+    }
+    EXPECT_EQ(Settings().GetInt("TutorialState"), 7);
+  }
+}
+
+TEST_F(Accounts, ANewSocialAccountTakesOverTheDevicesGuestOnlyIfItEverHadCoins) {
+  for (const int totalCoins : {1, 0}) {
+    PrepareDevice("phone", nullptr, kHazel);
+    cloud.Write({"fb_users"}, "null");
+    cloud.Write({"guest_users", kGuest}, Veteran(kGuest, {{"TotalCoins", totalCoins}}).dump());
+    StartOnMap();
+    const json copy = CloudNode({"fb_users", kHazel});
+    EXPECT_EQ(copy["Level"], totalCoins ? 3 : 1);
+    EXPECT_EQ(copy["UseId"], kHazel);
+    EXPECT_EQ(copy["FBId"], kHazel);
+    EXPECT_EQ(copy["UserName"], "Hazel Hopper");
+  }
+}
+
+TEST_F(Accounts, AnOperatorsGrantAppliesOnce) {
+  PrepareDevice("phone", Veteran(kGuest));
+  cloud.Write({"guest_users", kGuest}, Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2},
+                                                        {"AmountOfCoinsGivenByAdmin", 500},
+                                                        {"TypeOfGemCurrencySupport", 1},
+                                                        {"Gems", 7}})
+                                           .dump());
+  for (int start = 0; start < 2; ++start) {
+    StartOnMap();
+    EXPECT_EQ(Player().Coins, 1500);
+    EXPECT_EQ(Player().Gems, 7);
+    EXPECT_EQ(CloudNode({"guest_users", kGuest, "TypeOfCoinCurrencySupport"}), 0);
+  }
+}
+
+TEST_F(Accounts, AReinstallGetsBackWhatWasMirrored) {
+  PrepareDevice("phone", Veteran(kGuest));
+  StartOnMap();
+  Earn(250);
+  PrepareDevice("phone", nullptr);
+  StartOnMap();
+  EXPECT_EQ(Player().Coins, 1250);
+  EXPECT_EQ(Player().Level, 3);
+}
+
+TEST_F(Accounts, ACloudRecordThatDoesNotParseIsKeptAndTheStoredOnePlays) {
+  PrepareDevice("phone", Veteran(kGuest));
+  cloud.Write({"guest_users", kGuest}, R"({"Coins":"plenty","UseId":"G_driver"})");
+  StartOnMap();
+  EXPECT_EQ(Settings().GetString("CloudProfileDataDamaged"), R"({"Coins":"plenty","UseId":"G_driver"})");
+  EXPECT_EQ(CloudNode({"guest_users", kGuest, "Coins"}), 1000);
+}
+
+TEST_F(Accounts, ChangesFollowTheAccountFromGuestToSocialAndBack) {
+  PrepareDevice("phone", Veteran(kGuest));
+  StartOnMap();
+  TapInSideMenu("Social");
+  Tap("SocialLogin/Close");
+  WaitForAnotherStart();
+  EXPECT_EQ(Player().UseId, kGuest);
+
+  TapInSideMenu("Social");
+  Tap("Account1");
+  Shot("social_login");
+  Tap("Confirm");
+  WaitForAnotherStart();
+  Earn(5);
+  game->Wait(0.1);
+  EXPECT_EQ(Player().UserName, "Bao Bamboo");
+  EXPECT_EQ(Player().Icon, "Avatars/friend1");
+  EXPECT_EQ(CloudNode({"fb_users"}).size(), 1u);
+  EXPECT_EQ(CloudNode({"fb_users", kBao, "Coins"}), 1005);
+  EXPECT_EQ(CloudNode({"guest_users", kGuest, "Coins"}), 1000);
+  EXPECT_FALSE(log.Contains("test-token"));
+
+  TapInSideMenu("Social");
+  WaitForAnotherStart();
+  Earn(20);
+  EXPECT_EQ(CloudNode({"guest_users"}).size(), 1u);
+  EXPECT_EQ(CloudNode({"guest_users", kGuest, "Coins"}), 1025);
+  EXPECT_EQ(CloudNode({"fb_users", kBao, "Coins"}), 1005);
+}
+
+TEST_F(Accounts, AFailedDetailsReplyGoesOnAsAGuest) {
+  PrepareDevice("phone", Veteran(kHazel), kHazel);
+  Launch();
+  while (!log.Contains("Enable Firebase Helper Class")) game->Wait(0);
+  NetworkSwitch::Set(false);
+  WaitForScene("Map");
+  EXPECT_TRUE(log.Contains("FB User details Error Response: "));
+  EXPECT_FALSE(Social().IsLoggedIn());
+  EXPECT_EQ(Player().Coins, 1000);
+  EXPECT_EQ(CloudNode({"guest_users"}), json());
+}
+
+TEST_F(Accounts, AVersionBelowTheMinimumStopsAtTheUpdatePopup) {
+  LaunchWithConfig({{"minVersionCodeAndroid", "99.5"}});
+  Tap("ForceUpdatePopUp/PopUp/Button");
+  game->Wait(10);
+  Shot("force_update");
+  EXPECT_TRUE(log.Contains("https://store.example/headliner-bingo"));
+  EXPECT_TRUE(game->CanTap("ForceUpdatePopUp/PopUp/Button"));
+  EXPECT_EQ(Scene::Name(), "Splash");
+}
+
+TEST_F(Accounts, TheStartGoesOnBehindTheInformationPopup) {
+  PrepareDevice("phone", Veteran(kGuest));
+  LaunchWithConfig({{"ShowInfoPopup", true},
+                    {"InfoPopupTitle", "Tonight only"},
+                    {"InfoPopupMessage", "<b>Rome</b> opens soon."}});
+  WaitForScene("Map");
+  Shot("info_popup");
+  EXPECT_EQ(game->Text("InfoPopUp/PopUp/Title"), "Tonight only");
+  EXPECT_EQ(game->Text("InfoPopUp/PopUp/Message"), "<b>Rome</b> opens soon.");
+  Tap("InfoPopUp/PopUp/Button");
+  EXPECT_FALSE(game->Sees("InfoPopUp"));
+}
+
+class BadServer : public Accounts {
+ protected:
+  // The server needs the application that the first launch makes.
+  void LaunchAgainst(HttpAnswer answer) {
+    Launch();
+    PrepareDevice("phone", Veteran(kGuest));
+    server.emplace();
+    server->answer = [answer](const HttpRequest&) { return answer; };
+    options.config =
+        json{{"cloud", {{"url", server->Url()}, {"auth", "s3cret"}, {"timeout", answer.status ? 20 : 0.2}}}}
+            .dump();
+    Launch();
+  }
+
+  void Recover() {
+    server->answer = [this](const HttpRequest& request) { return server->AsDatabase(request); };
+  }
+
+  ~BadServer() override { Quit(); }
+
+  std::optional<LoopbackServer> server;
+};
+
+TEST_F(BadServer, TheStartRetriesEverySecondAndWritesNothingUntilItHasRead) {
+  for (const HttpAnswer& answer : {HttpAnswer{500}, HttpAnswer{200, "<html>UseId</html>"}, HttpAnswer{0}}) {
+    SCOPED_TRACE(answer.status);
+    LaunchAgainst(answer);
+    game->Wait(2.7);
+    Shot("splash");
+    EXPECT_EQ(Scene::Name(), "Splash");
+    EXPECT_LE(server->requests.size(), 4u + 3u);
+    for (const HttpRequest& request : server->requests) EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(StoredRecord(), Veteran(kGuest));
+
+    Recover();
+    WaitForScene("Map");
+    EXPECT_EQ(Player().Coins, 1000);
+
+    server->answer = [answer](const HttpRequest&) { return answer; };
+    Earn(5);
+    game->Wait(1);
+    EXPECT_EQ(StoredRecord()["Coins"], 1005);
+  }
+  EXPECT_FALSE(log.Contains("s3cret"));
+}
+
+TEST_F(BadServer, TheSplashsOwnLoginSettlesOneAccount) {
+  LaunchAgainst({500});
+  game->Wait(0.5);
+  Scene::Root().Find("SplashCanvas/Play").SetActive(true);
+  Tap("SplashCanvas/Play");
+  Shot("login_offer");
+  Tap("Connect");
+  Tap("Confirm");
+  Recover();
+  WaitForScene("Map");
+  EXPECT_EQ(server->tree.Read({"fb_users", kHazel, "Coins"}), "1000");
+  EXPECT_EQ(server->tree.Read({"guest_users"}), "");
+}
+
+}  // namespace
+}  // namespace bingo::testing

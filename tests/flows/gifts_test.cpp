@@ -1,0 +1,171 @@
+#include "flows/online_flow_test.h"
+#include "online/gifts/gift_protocol.h"
+#include "online/gifts/my_request_item.h"
+#include "online/gifts/request_to_me_item.h"
+#include "platform/engine/scene.h"
+
+namespace bingo::testing {
+namespace {
+
+class Gifts : public OnlineFlowTest {
+ protected:
+  Gifts() {
+    PrepareDevice(kBao, Veteran(kBao), kBao);
+    PrepareDevice(kHazel, Veteran(kHazel), kHazel);
+  }
+
+  void PlayAs(const std::string& id) {
+    SwitchToDevice(id);
+    StartOnMap();
+  }
+
+  void OpenGifts(const std::string& tab = "AskTab") {
+    Tap("Bottombar/Gifts");
+    game->Wait(1);
+    Tap(tab);
+    game->Wait(0.2);
+  }
+
+  // The notice's dialog closes the whole popup.
+  void SendNotice(const std::string& message) {
+    EXPECT_EQ(game->Text("SocialRequest/Message"), message);
+    Tap("SocialRequest/Confirm");
+    WaitUntil("the popup to close", [&] { return !game->Sees("GiftCenter"); });
+  }
+
+  void Put(const CloudPath& list, const std::string& id, const std::string& item, int tier, int status) {
+    CloudPath node = list;
+    node.push_back(id);
+    const online::GiftRequest gift{id,   kBao, "Bao Bamboo",
+                                   item, tier, static_cast<online::GiftStatus>(status)};
+    cloud.Write(node, gift.ToJson());
+  }
+};
+
+TEST_F(Gifts, TwoPlayersAskGrantCollectAndGiveBack) {
+  PlayAs(kHazel);
+  OpenGifts();
+  Tap("CoinTiers/Holder/2");
+  Shot("gifts_coins");
+  Tap("Next");
+  Tap("ButtonFriend[1]");
+  Shot("gifts_friends");
+  Tap("FriendList/Send");
+  Shot("social_request");
+  SendNotice("Hazel Hopper requested you 500 Coins");
+  EXPECT_EQ(CloudNode({"request_to_me"}).size(), 1u);
+
+  PlayAs(kBao);
+  OpenGifts("RequestsToMeTab");
+  EXPECT_EQ(game->Text("RequestToMeItem/Name"), "Hazel Hopper requested you 500 Coins");
+  Shot("gifts_asked");
+  Tap("Give");
+  Scene::Find<online::RequestToMeItem>()->SendGift();
+  SendNotice("Bao Bamboo gave you 500 Coins");
+  EXPECT_EQ(StoredRecord()["Coins"], 500);
+  EXPECT_EQ(CloudNode({"request_to_me"}), json());
+
+  PlayAs(kHazel);
+  OpenGifts("MyRequestsTab");
+  Tap("Collect");
+  Scene::Find<online::MyRequestItem>()->AcceptGift();
+  EXPECT_FALSE(game->CanTap("GiveBack")) << "a double tap must not return the gift";
+  EXPECT_EQ(StoredRecord()["Coins"], 1500);
+  EXPECT_EQ(Player().TotalCoins, 1000);
+
+  PlayAs(kHazel);
+  OpenGifts("MyRequestsTab");
+  EXPECT_FALSE(game->Sees("Collect"));
+  Tap("GiveBack");
+  Scene::Find<online::MyRequestItem>()->GiftBack();
+  SendNotice("Hazel Hopper gave you 500 Coins");
+  EXPECT_EQ(StoredRecord()["Coins"], 1000);
+
+  PlayAs(kBao);
+  OpenGifts("MyRequestsTab");
+  EXPECT_EQ(game->Text("MyRequestItem/Name"), "Hazel Hopper gave you 500 Coins");
+  Tap("Collect");
+  EXPECT_EQ(StoredRecord()["Coins"], 1000);
+}
+
+TEST_F(Gifts, APowerupIsAskedOfEveryFriendAndCanBeWithdrawn) {
+  PlayAs(kHazel);
+  OpenGifts();
+  Tap("CoinTiers/Holder/1");
+  Tap("Items/Powerup");
+  EXPECT_FALSE(game->Sees("Next"));
+  Tap("PowerupKinds/Holder/4");
+  Tap("PowerupKinds/Holder/2");
+  Shot("gifts_kinds");
+  Tap("Next");
+  EXPECT_EQ(game->Text("PowerupTiers/Image/Text"), "Treasure Chest");
+  Tap("PowerupTiers/Holder/0");
+  Tap("Next");
+  Tap("ButtonFriend[2]");
+  Tap("SelectAll");
+  Tap("FriendList/Send");
+  SendNotice("Hazel Hopper requested you 1 Treasure Chest");
+  EXPECT_EQ(CloudNode({"request_by_me", kHazel}).size(), 3u);
+
+  OpenGifts("MyRequestsTab");
+  EXPECT_EQ(game->Text("MyRequestItem[1]/Name"), "You asked Bao Bamboo 1 Treasure Chest");
+  Tap("MyRequestItem[1]/Pending/Withdraw");
+  game->Wait(1);
+  EXPECT_FALSE(game->Sees("MyRequestItem[3]"));
+  EXPECT_EQ(CloudNode({"request_by_me", kHazel}).size(), 2u);
+  EXPECT_EQ(CloudNode({"request_to_me", kBao}), json());
+}
+
+TEST_F(Gifts, NothingIsGivenThatThePlayerLacksAndDismissingKeepsTheRequest) {
+  Put({"request_to_me", kHazel}, "a", "Lucky Candle", 2, 0);
+  const json before = CloudNode({"request_to_me"});
+  PlayAs(kHazel);
+  OpenGifts("RequestsToMeTab");
+  Tap("Give");
+  EXPECT_FALSE(game->Sees("SocialRequest"));
+  EXPECT_EQ(Player().PowerupCount[4], 2);
+  Tap("Dismiss");
+  game->Wait(1);
+  EXPECT_FALSE(game->Sees("RequestToMeItem"));
+  EXPECT_EQ(CloudNode({"request_to_me"}), before);
+}
+
+TEST_F(Gifts, BrokenRecordsAreSkippedAndASecondAnswerListsNothingTwice) {
+  const CloudPath list{"request_by_me", kHazel};
+  Put(list, "a", "Gems", 2, 1);
+  Put(list, "b", "Coins", 3, 1);
+  Put(list, "c", "Golden Ticket", 0, 1);
+  Put(list, "d", "Auto Daub", 1, 2);
+  Put(list, "e", "Coins", 0, 0);
+  cloud.Write({"request_by_me", kHazel, "f"}, R"({"Status":1,"GiftItem":"Coins"})");
+  PlayAs(kHazel);
+  OpenGifts("MyRequestsTab");
+  online::GiftProtocol::LoadGiftRequest("request_by_me");
+  game->Wait(0.2);
+  Shot("gifts_mine");
+  EXPECT_TRUE(game->Sees("MyRequestItem[3]"));
+  EXPECT_FALSE(game->Sees("MyRequestItem[4]"));
+  Tap("Collect");
+  EXPECT_EQ(Player().Gems, 70);
+}
+
+TEST_F(Gifts, AGuestHasNoListsAndCannotWriteAny) {
+  Put({"request_by_me", "none"}, "a", "Coins", 2, 1);
+  PrepareDevice("guest", Veteran(kGuest));
+  StartOnMap();
+  OpenGifts("MyRequestsTab");
+  Shot("gifts_guest");
+  EXPECT_FALSE(game->Sees("MyRequestItem"));
+
+  const json before = CloudNode({"request_by_me"});
+  for (const char* id : {"none", ""}) {
+    Player().FBId = id;
+    EXPECT_FALSE(online::GiftProtocol::RequestGift({.FriendFbId = kBao, .GiftItem = "Coins"}));
+    EXPECT_FALSE(online::GiftProtocol::WithdrawGiftRequest({.GiftId = "a", .FriendFbId = kBao}));
+  }
+  EXPECT_EQ(CloudNode({"request_by_me"}), before);
+  EXPECT_EQ(CloudNode({"request_to_me"}), json());
+}
+
+}  // namespace
+}  // namespace bingo::testing
