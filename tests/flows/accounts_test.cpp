@@ -21,8 +21,8 @@ class Accounts : public OnlineFlowTest {
   void LaunchWithConfig(const json& changes) {
     json config = json::parse(Resources::Text("LocalJson/GameConfig").value());
     config.update(changes);
-    Launch();
     Resources::Substitute("LocalJson/GameConfig", config.dump());
+    Launch();
   }
 
   static void Earn(int coins) { core::Menu::Current()->UpdateCoin(coins, true, Player().Coins); }

@@ -13,7 +13,7 @@ class Resources {
  public:
   // "LocalJson/GameConfig", "data/achievements". None when there is no such file.
   static std::optional<std::string> Text(std::string_view path);
-  // Text answers this instead for the rest of the run, so that a test can play with another configuration.
+  // Text answers this instead until a run ends, so that a test can play with another configuration.
   static void Substitute(std::string_view path, std::string text);
   static bool Exists(ResourceKind kind, std::string_view path);
 

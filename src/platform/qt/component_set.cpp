@@ -10,10 +10,16 @@
 namespace bingo::inline platform {
 namespace {
 
+// A widget such as Pressable passes what is written inside it on to an inner item, its `childHost`.
+QQuickItem* OwnerOfScriptsIn(QQuickItem* item) {
+  QQuickItem* parent = item->parentItem();
+  return parent && parent->property("childHost").value<QQuickItem*>() == item ? parent : item;
+}
+
 void CollectScripts(QQuickItem* item, std::vector<std::pair<QQuickItem*, Script*>>& found) {
   for (QObject* child : item->children()) {
     auto* script = qobject_cast<Script*>(child);
-    if (script && !std::exchange(script->attached, true)) found.emplace_back(item, script);
+    if (script && !std::exchange(script->attached, true)) found.emplace_back(OwnerOfScriptsIn(item), script);
   }
   for (QQuickItem* child : item->childItems()) CollectScripts(child, found);
 }
