@@ -5,7 +5,10 @@ import "../widgets"
 
 Notice {
     picture: "Items/Icons/no_connection"
-
-    Button { objectName: "Close"; width: 250; text: "Close"; color: Theme.warning }
-    Button { objectName: "Retry"; width: 250; text: "Retry"; icon: "Items/Icons/refresh" }
+    // Light, so that the status bar above stays readable.
+    shade: "#400b0420"
+    buttons: [
+        Button { objectName: "Close"; width: 250; text: "Close"; color: Theme.warning },
+        Button { objectName: "Retry"; width: 250; text: "Retry"; icon: "Items/Icons/refresh" }
+    ]
 }

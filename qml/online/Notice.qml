@@ -1,4 +1,4 @@
-// A message from Rivuve over the whole screen: "PopUp" with its "Title", its "Message" and the buttons given.
+// A message from Rivuve over the whole screen: "PopUp" with its "Title", its "Message" and its `buttons`.
 import QtQuick
 import Bingo
 import "../theme"
@@ -7,14 +7,15 @@ import "../widgets"
 Item {
     id: root
 
-    default property alias buttons: row.data
+    property alias buttons: row.data
     property alias title: ribbon.text
     property alias message: words.text
     property alias picture: subject.picture
+    property alias shade: shield.color
 
     anchors.fill: parent
 
-    Shield {}
+    Shield { id: shield }
     Panel {
         objectName: "PopUp"
         anchors.centerIn: parent

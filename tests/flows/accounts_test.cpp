@@ -6,6 +6,7 @@
 #include "platform/services/network_switch.h"
 #include "platform/services/settings_store.h"
 #include "platform/services/social_network.h"
+#include "platform/storage/embedded_cloud_database.h"
 #include "support/loopback_server.h"
 
 namespace bingo::testing {
@@ -180,6 +181,33 @@ TEST_F(Accounts, AFailedDetailsReplyGoesOnAsAGuest) {
   EXPECT_FALSE(Social().IsLoggedIn());
   EXPECT_EQ(Player().Coins, 1000);
   EXPECT_EQ(CloudNode({"guest_users"}), json());
+}
+
+TEST_F(Accounts, ABackendThatNeedsRepairStillReachesTheMapButWithoutPush) {
+  struct NeedsRepair : EmbeddedCloudDatabase {
+    using EmbeddedCloudDatabase::EmbeddedCloudDatabase;
+    DependencyStatus CheckDependencies() override { return status; }
+    void FixDependenciesAsync(std::function<void()> done) override {
+      // The splash's own request may come first; only the cloud client's, after its probe, counts.
+      if (log->Contains("Firebase Init Called")) status = afterRepair;
+      CloudDatabase::FixDependenciesAsync(done);
+    }
+    const LogCapture* log = nullptr;
+    DependencyStatus status = DependencyStatus::UnavailableOther;
+    DependencyStatus afterRepair = status;
+  };
+  for (const auto afterRepair : {DependencyStatus::UnavailableOther, DependencyStatus::Available}) {
+    PrepareDevice("phone", Veteran(kGuest));
+    Launch();
+    const LogCapture run;
+    const auto backend = std::make_shared<NeedsRepair>(std::make_shared<JsonTreeFile>(":memory:"));
+    backend->log = &run;
+    backend->afterRepair = afterRepair;
+    Provide<CloudDatabase>(backend);
+    WaitForScene("Map");
+    EXPECT_EQ(run.Contains("Config Load: "), afterRepair == DependencyStatus::Available);
+    EXPECT_EQ(Player().fcmID, "");
+  }
 }
 
 TEST_F(Accounts, AVersionBelowTheMinimumStopsAtTheUpdatePopup) {

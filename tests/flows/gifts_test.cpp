@@ -121,7 +121,9 @@ TEST_F(Gifts, NothingIsGivenThatThePlayerLacksAndDismissingKeepsTheRequest) {
   const json before = CloudNode({"request_to_me"});
   PlayAs(kHazel);
   OpenGifts("RequestsToMeTab");
-  Tap("Give");
+  Shot("gifts_lacking");
+  EXPECT_FALSE(game->CanTap("Give"));
+  Scene::Find<online::RequestToMeItem>()->SendGift();
   EXPECT_FALSE(game->Sees("SocialRequest"));
   EXPECT_EQ(Player().PowerupCount[4], 2);
   Tap("Dismiss");
@@ -139,9 +141,11 @@ TEST_F(Gifts, BrokenRecordsAreSkippedAndASecondAnswerListsNothingTwice) {
   Put(list, "e", "Coins", 0, 0);
   cloud.Write({"request_by_me", kHazel, "f"}, R"({"Status":1,"GiftItem":"Coins"})");
   PlayAs(kHazel);
-  OpenGifts("MyRequestsTab");
-  online::GiftProtocol::LoadGiftRequest("request_by_me");
+  OpenGifts("RequestsToMeTab");
+  for (int answer = 0; answer < 2; ++answer) online::GiftProtocol::LoadGiftRequest("request_by_me");
   game->Wait(0.2);
+  EXPECT_FALSE(game->Sees("MyRequestItem[1]")) << "a late answer must not cover another tab";
+  Tap("MyRequestsTab");
   Shot("gifts_mine");
   EXPECT_TRUE(game->Sees("MyRequestItem[3]"));
   EXPECT_FALSE(game->Sees("MyRequestItem[4]"));

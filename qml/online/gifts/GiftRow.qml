@@ -9,6 +9,8 @@ ListRow {
 
     readonly property color activeColor: Theme.goldLight
     readonly property color restingColor: Theme.cream
+    // The player holds enough to give it.
+    property bool affordable: true
 
     height: 204
 

@@ -5,6 +5,8 @@ import "../../theme"
 import "../../widgets"
 
 GiftRow {
+    id: root
+
     highlighted: granted.visible && !collected.visible
 
     Script { type: "MyRequestItem" }
@@ -26,8 +28,8 @@ GiftRow {
     StatusBand {
         id: collected
         objectName: "Collected"
-        note: "Collected"
+        note: root.affordable ? "Collected" : "Collected; too few to return"
 
-        Button { objectName: "GiveBack"; width: 220; height: 76; text: "Give back"; color: Theme.info }
+        Button { objectName: "GiveBack"; width: 220; height: 76; text: "Give back"; color: Theme.info; interactable: root.affordable }
     }
 }

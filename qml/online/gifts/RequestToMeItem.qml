@@ -5,14 +5,17 @@ import "../../theme"
 import "../../widgets"
 
 GiftRow {
+    id: root
+
     Script { type: "RequestToMeItem" }
 
     StatusBand {
         objectName: "Pending"
+        note: root.affordable ? "" : "Not enough"
         supersededBy: granted
 
-        Button { objectName: "Dismiss"; width: 220; height: 76; text: "Not now"; color: Theme.secondary }
-        Button { objectName: "Give"; width: 220; height: 76; text: "Give" }
+        Button { objectName: "Dismiss"; width: 180; height: 76; text: "Not now"; color: Theme.secondary }
+        Button { objectName: "Give"; width: 180; height: 76; text: "Give"; interactable: root.affordable }
     }
     StatusBand {
         id: granted

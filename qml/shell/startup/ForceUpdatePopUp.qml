@@ -6,6 +6,5 @@ import "../../online"
 Notice {
     title: "Time to update"
     message: "A new Headliner Bingo is ready. Update the game to get back on stage; your progress is safe."
-
-    Button { objectName: "Button"; text: "Update"; icon: "Items/Icons/arrow_down" }
+    buttons: Button { objectName: "Button"; text: "Update"; icon: "Items/Icons/arrow_down" }
 }

@@ -5,6 +5,7 @@ import "../../widgets"
 import "../../online"
 
 Notice {
+    buttons: Button { objectName: "Button"; text: "OK" }
+
     Script { type: "InfoPopUp" }
-    Button { objectName: "Button"; text: "OK" }
 }

@@ -8,7 +8,8 @@ Notice {
     title: "Bring your friends"
     message: "Log in to swap gifts and to keep your progress on every device."
     picture: "Items/Icons/friends"
-
-    Button { objectName: "Close"; width: 260; text: "Play as guest"; color: Theme.secondary }
-    Button { objectName: "Connect"; width: 260; text: "Connect"; color: Theme.info }
+    buttons: [
+        Button { objectName: "Close"; width: 260; text: "Play as guest"; color: Theme.secondary },
+        Button { objectName: "Connect"; width: 260; text: "Connect"; color: Theme.info }
+    ]
 }

@@ -107,8 +107,11 @@ void GiftCenter::OnFriendRequestedItemLoaded(bool success, const std::vector<Fri
   if (!success || std::exchange(list.loaded, true)) return;
 
   list.panel.SetActive(true);
+  const bool mine = &list == &myRequests_;
+  if (mine) Log::Info("updating request by me");
   const GiftCatalogue& catalogue = GiftCatalogue::Get();
   for (const FriendGiftRequest& request : gifts) {
+    if (mine) Log::Info("frnd name: {}", request.Gift.FriendName);
     const GiftTier* tier = catalogue.TierOf(request.Gift.GiftItem, request.Gift.Amount);
     if (!tier) continue;
     const Node row = list.panel.Find("Holder").Instantiate(list.rowTemplate);

@@ -12,6 +12,8 @@ void GiftRow::Init(const FriendGiftRequest& request, const GiftKind& kind, const
   Gift = request.Gift;
   itemAmount = tier.quantity;
   Log::Info("Gift Item: {}, amount: {}, sprite: {}", Gift.GiftItem, itemAmount, tier.picture);
+  powerupId_ = GiftCatalogue::Get().GetPowerupId(Gift.GiftItem);
+  Log::Info("Powerup Index: {}", powerupId_);
   Find("Name").SetText(UpdateStatus());
   Find("Icon").SetPicture(request.Icon);
   const Node picture = Find("Req/Gift");
@@ -45,9 +47,7 @@ bool GiftRow::IsEnoughItems() const {
   const PlayerProfile& profile = *PlayerProfile::Instance;
   if (Gift.GiftItem == "Coins") return profile.Coins >= itemAmount;
   if (Gift.GiftItem == "Gems") return profile.Gems >= itemAmount;
-  const int id = GiftCatalogue::Get().GetPowerupId(Gift.GiftItem);
-  Log::Info("Powerup Index: {}", id);
-  return id >= 0 && profile.PowerupCount[id] >= itemAmount;
+  return powerupId_ >= 0 && profile.PowerupCount[powerupId_] >= itemAmount;
 }
 
 void GiftRow::UpdateGiftInProfile(bool accept) const {
@@ -58,7 +58,7 @@ void GiftRow::UpdateGiftInProfile(bool accept) const {
   } else if (Gift.GiftItem == "Gems") {
     core::AddTo(profile.Gems, change);
   } else {
-    profile.PowerupCount.Add(GiftCatalogue::Get().GetPowerupId(Gift.GiftItem), change);
+    profile.PowerupCount.Add(powerupId_, change);
   }
   PlayerProfile::SaveUserToMemory();
 }

@@ -18,6 +18,8 @@ class GiftRow : public Component {
   void UpdateGiftInProfile(bool accept) const;
 
  protected:
+  void Update() override { node().Set("affordable", IsEnoughItems()); }
+
   // Shows the status's child and answers its text.
   virtual std::string UpdateStatus() = 0;
 
@@ -29,6 +31,10 @@ class GiftRow : public Component {
   int itemAmount = 0;
   // It is on its way out, and its buttons do nothing more.
   bool leaving = false;
+
+ private:
+  // -1 for coins and gems.
+  int powerupId_ = -1;
 };
 
 }  // namespace bingo::online

@@ -92,7 +92,10 @@ void SideMenu::FaceBookButtonSideBar() {
   if (!Social().IsLoggedIn()) return Social().LogInWithReadPermissions(ReadPermissions(), OnLogin);
 
   const PlayerProfile& player = *PlayerProfile::Instance;
-  Cloud().GetReference("fb_users").Child(player.FBId).SetRawJsonValueAsync(player.ToJson());
+  // A start that lost its connection may have left a guest's record in play, which has no social node.
+  if (player.FBId == player.UseId) {
+    Cloud().GetReference("fb_users").Child(player.FBId).SetRawJsonValueAsync(player.ToJson());
+  }
   Social().LogOut();
   Scene::Load("Splash");
 }

@@ -82,6 +82,10 @@ void AccountLoader::Merge(const Record& cloud) {
   PlayerProfile::Instance = MergeRecords(account_, PlayerProfile::LoadUserFromMemory(), cloud);
   PlayerProfile::SaveUserToMemory();
   Upload();
+  if (PlayerProfile::Instance.Share() != cloud) {
+    Log::Info("Vask - After {}",
+              account_.social ? "load user from memory" : "userDatabase update with raw json");
+  }
   TransferAchievements(*PlayerProfile::Instance);
   Settle(true);
 }
