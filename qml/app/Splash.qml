@@ -11,6 +11,10 @@ Item {
         Script { type: "SoundManager" }
     }
     Item {
+        objectName: "IAPManager"
+        Script { type: "IAPManager" }
+    }
+    Item {
         objectName: "Online"
         Script { type: "FBHelper" }
         Script { type: "FirebaseHelper"; enabled: false }

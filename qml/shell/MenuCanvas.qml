@@ -23,6 +23,9 @@ Item {
     readonly property string eligibleBingoPrefab: "shell/popups/EligibleBingoPopup"
     readonly property string ratePopUpPrefab: "shell/popups/RatePopup"
     readonly property string giftCenterPrefab: "online/gifts/GiftCenter"
+    readonly property string storePrefab: "economy/store/Store"
+    readonly property string newPlayerDealPrefab: "economy/offers/NewPlayerDeal"
+    readonly property string welcomeBackDealPrefab: "economy/offers/WelcomeBackDeal"
     readonly property string rewardPrefab: "shell/RewardEffect"
 
     objectName: "MenuCanvas"

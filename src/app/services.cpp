@@ -5,6 +5,7 @@
 #include "platform/audio/silent_audio.h"
 #include "platform/engine/resources.h"
 #include "platform/sandbox/sandbox_advertising.h"
+#include "platform/sandbox/sandbox_purchasing.h"
 #include "platform/services/app_config.h"
 #include "platform/storage/sqlite_settings_store.h"
 
@@ -17,6 +18,7 @@ void ProvideServices(const Options& options, const DataFolder& data) {
   Provide<SettingsStore>(std::make_shared<SqliteSettingsStore>(data.File("settings.db")));
   Provide<AudioDevice>(options.driven ? std::make_shared<SilentAudio>() : OpenAudioDevice());
   Provide<Advertising>(std::make_shared<SandboxAdvertising>());
+  Provide<Purchasing>(std::make_shared<SandboxPurchasing>());
   ProvideOnlineServices(options, data);
 }
 

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "core/common/text_forms.h"
 #include "core/record/game_factory.h"
 #include "core/tuning/tuning.h"
 #include "shell/counters/number_forms.h"
@@ -32,7 +33,7 @@ TEST(NumberFormsTest, AmountsAreCutNeverRounded) {
   for (const auto& c : cases) {
     EXPECT_EQ(GetGemFriendlyString(c.amount), c.gems);
     EXPECT_EQ(GetCoinFriendlyString(c.amount), c.coins);
-    EXPECT_EQ(GetGormattedAmount(c.amount), c.grouped);
+    EXPECT_EQ(core::GetGormattedAmount(c.amount), c.grouped);
   }
   for (const auto& [amount, step] :
        {std::pair{49, 1}, {50, 10}, {500, 10}, {501, 50}, {50'000, 1000}, {50'001, 5000}}) {
@@ -55,10 +56,10 @@ TEST(MenuTimersTest, TheFreeSpinAndTheRewardStampTurnOnTheExactTick) {
 }
 
 TEST(MenuTimersTest, StoredTextsKeepTheirForms) {
-  EXPECT_EQ(EncodeTimestamp({8}), "-9223372036854775800");
-  EXPECT_EQ(DecodeTimestamp("-9223372036854775800"), DateTime{8});
+  EXPECT_EQ(core::EncodeTimestamp({8}), "-9223372036854775800");
+  EXPECT_EQ(core::DecodeTimestamp("-9223372036854775800"), DateTime{8});
   for (const char* bad : {"", "soon", "12x", "99999999999999999999"})
-    EXPECT_EQ(DecodeTimestamp(bad), std::nullopt);
+    EXPECT_EQ(core::DecodeTimestamp(bad), std::nullopt);
 
   EXPECT_EQ(TimeSpanText(59.9999), "00:01:00");
   EXPECT_EQ(TimeSpanText(90'061.05), "1.01:01:01.0500000");

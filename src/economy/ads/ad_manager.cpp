@@ -42,6 +42,7 @@ void Credit(RewardType type) {
   if (type == RewardType::Spin) state->freeSpinCredit = true;
   if (type != RewardType::Coins) return;
   state->freeCoinCredit = true;
+  AdManager::CoinsEarned.Raise();
   auto& player = *core::PlayerProfile::Instance;
   player.MaxCoins = std::max(player.MaxCoins, player.Coins);
 }

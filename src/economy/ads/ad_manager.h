@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/common/enumerators.h"
+#include "platform/engine/event.h"
 #include "platform/services/advertising.h"
 
 namespace bingo::economy {
@@ -34,6 +35,8 @@ class AdManager {
   static void ShowRewardedAd(RewardType rewardType);
   static bool HasRewardedAdBeenInstantiated(RewardType rewardType);
   static std::string GetRewardAdId(RewardType rewardType);
+  // A coins advertisement has been watched to its end.
+  static inline Event<> CoinsEarned;
   static bool HasFreeCoinCredit();
   static void ResetCoinCredit();
   static bool HasFreeSpinCredit();

@@ -19,13 +19,6 @@ std::string Shorten(std::int64_t amount, int wholeBelow) {
 std::string GetCoinFriendlyString(int amount) { return Shorten(amount, 10'000); }
 std::string GetGemFriendlyString(int amount) { return Shorten(amount, 1000); }
 
-std::string GetGormattedAmount(int amount) {
-  std::string text = std::to_string(amount);
-  const int firstDigit = amount < 0 ? 1 : 0;
-  for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
-  return text;
-}
-
 int CountUpStep(int amount) {
   constexpr std::pair<int, int> kSteps[] = {{50'001, 5000}, {10'001, 1000}, {5001, 500},
                                             {2501, 100},    {501, 50},      {50, 10}};

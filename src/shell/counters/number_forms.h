@@ -9,8 +9,6 @@ namespace bingo::shell {
 std::string GetCoinFriendlyString(int amount);
 // The same from 1000 on.
 std::string GetGemFriendlyString(int amount);
-// "1,234,567"
-std::string GetGormattedAmount(int amount);
 // How far a counter moves each time while it counts through a change of that size.
 int CountUpStep(int amount);
 

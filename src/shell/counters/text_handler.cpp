@@ -1,5 +1,6 @@
 #include "shell/counters/text_handler.h"
 
+#include "core/common/text_forms.h"
 #include "core/record/player_profile.h"
 #include "platform/engine/log.h"
 #include "shell/counters/number_forms.h"
@@ -22,7 +23,7 @@ void TextHandler::Update() {
   }
   const core::PlayerProfile& player = *core::PlayerProfile::Instance;
   const std::string name = node().Name();
-  if (name == "XP") node().SetText(GetGormattedAmount(player.XP));
+  if (name == "XP") node().SetText(core::GetGormattedAmount(player.XP));
   if (name == "Level") node().SetText(fmt::format("XP Lvl: {}", player.Level));
   if (name == "UserName") node().SetText(player.UserName);
   if (name == "StarCount") node().SetText(std::to_string(player.StarCount));

@@ -1,5 +1,6 @@
 #include "shell/menu/instant_game_popup.h"
 
+#include "core/common/text_forms.h"
 #include "core/menu/menu.h"
 #include "core/popups/popup_center.h"
 #include "shell/counters/number_forms.h"
@@ -15,8 +16,8 @@ void InstantGamePopup::Awake() {
   node().Set("cards", player.GetNoOfCardBought());
   node().Set("cardLevel", player.GetCardLevel());
   node().Set("charm", static_cast<int>(player.GetPassivePowerUp()));
-  Find("Coin/Text").SetText(GetGormattedAmount(offer.coins));
-  Find("Gems/Text").SetText(GetGormattedAmount(offer.gems));
+  Find("Coin/Text").SetText(core::GetGormattedAmount(offer.coins));
+  Find("Gems/Text").SetText(core::GetGormattedAmount(offer.gems));
   Find("ShortOfCoins").SetActive(player.Coins < offer.coins);
   Find("ShortOfGems").SetActive(player.Gems < offer.gems);
 

@@ -1,6 +1,7 @@
 #include "shell/menu/menu_canvas.h"
 
 #include "core/common/enumerators.h"
+#include "core/common/text_forms.h"
 #include "core/events/event_manager.h"
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
@@ -80,7 +81,7 @@ void MenuCanvas::SetUpMapButtons() {
     player.dailyRewardTime = Calendar::LocalNow().ticks;
     player.SaveDailyRewardTimer();
   }
-  expiryTime = DecodeTimestamp(Settings().GetString(kDailyBonusKey)).value_or(DateTime{});
+  expiryTime = core::DecodeTimestamp(Settings().GetString(kDailyBonusKey)).value_or(DateTime{});
   dailyBonusButton = Find("DailyBonus");
   for (const char* name : {"DailySpin", "Casino", "Stars"}) Find(name).SetActive(true);
 }

@@ -1,6 +1,7 @@
 // What the menu's bars show: balances, XP, timers and the badge.
 #include <algorithm>
 
+#include "core/common/text_forms.h"
 #include "core/events/event_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/tuning/game_settings.h"
@@ -102,7 +103,7 @@ void MenuCanvas::ResetDailySpin() {
 void MenuCanvas::ScheduleTimer() {
   Log::Info("Timer scheduled");
   expiryTime = Calendar::ToUtc({Calendar::LocalNow().ticks + DateTime::kTicksPerDay});
-  Settings().SetString(kDailyBonusKey, EncodeTimestamp(expiryTime));
+  Settings().SetString(kDailyBonusKey, core::EncodeTimestamp(expiryTime));
   Settings().Flush();
 }
 

@@ -4,6 +4,7 @@
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/ad_manager.h"
+#include "economy/store/store_center.h"
 #include "shell/menu/menu_canvas.h"
 #include "shell/menu/menu_hints.h"
 
@@ -39,7 +40,8 @@ Node MenuCanvas::CreatePanel(const char* prefab, bool& isOpen) {
 }
 
 bool MenuCanvas::CanClosePopups() const {
-  return true;  // TO WIRE (store): false while the open store's StoreCenterCanBeClosed is
+  const auto store = Scene::Find<economy::StoreCenter>();
+  return !isStoreOpen || !store || store->StoreCenterCanBeClosed();
 }
 
 void MenuCanvas::CloseTopPopup() {
@@ -54,15 +56,16 @@ void MenuCanvas::CloseTopPopup() {
   if (panel) panel->Close();
 }
 
-void MenuCanvas::OpenStore([[maybe_unused]] int tab) {
+void MenuCanvas::OpenStore(int tab) {
   Log::Info("Open Store 1.....");
   Log::Info("Open Store 2.....");
   if (MenuHints::HoldsPanels()) return;
   const bool wasOpen = isStoreOpen;
   CloseTopPopup();
   if (wasOpen) return;
-  // TO WIRE (store): CreatePanel("storePrefab", isStoreOpen), a CenterPopup; ShowSpecialOfferInShop at 0
-  // gems; SelectTab; CancelUpdateTimer on its popup's Closing
+  const auto store = CreatePanel("storePrefab", isStoreOpen).GetComponent<economy::StoreCenter>();
+  if (core::PlayerProfile::Instance->Gems <= 0) store->ShowSpecialOfferInShop();
+  store->SelectTab(tab);
   Log::Info("Open Store 3.....");
   MenuHints::FeatureUsed(MenuHints::Feature::Store);
 }

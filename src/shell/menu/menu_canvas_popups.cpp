@@ -4,6 +4,7 @@
 #include "core/common/game_stats.h"
 #include "core/config/offer_config.h"
 #include "core/record/player_profile.h"
+#include "economy/offers/offers.h"
 #include "platform/services/settings_store.h"
 #include "shell/menu/menu_canvas.h"
 #include "shell/menu/menu_hints.h"
@@ -110,14 +111,14 @@ void MenuCanvas::PlanStartupDeal() {
 
 void MenuCanvas::NewPlayerDealPopUp() {
   if (isPopup || !HasActivePack(true)) return;
-  // TO WIRE (store): Create("newPlayerDealPrefab"), Offers::InitNewPlayerDeal
+  Create("newPlayerDealPrefab").GetComponent<economy::Offers>()->InitNewPlayerDeal();
 }
 
 void MenuCanvas::WelcomeBackDealPopUp() {
   if (isPopup) return;
   Log::Info("No Pop-up");
   if (!HasActivePack(false)) return;
-  // TO WIRE (store): Create("welcomeBackDealPrefab"), Offers::initOffers
+  Create("welcomeBackDealPrefab").GetComponent<economy::Offers>()->initOffers();
 }
 
 }  // namespace bingo::shell

@@ -2,9 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "core/common/game_const.h"
 
@@ -12,7 +10,6 @@ namespace bingo::shell {
 namespace {
 
 using core::GameConst;
-constexpr std::int64_t kLocalTimeBit = std::numeric_limits<std::int64_t>::min();
 
 // A stored stamp may hold anything; one before year 1 counts as unset.
 std::int64_t TicksSince(DateTime stamp, DateTime now) {
@@ -31,16 +28,6 @@ std::optional<std::string> FreeSpinCountdown(DateTime lastSpin, DateTime now) {
 bool IsDailyRewardStampDue(DateTime stamp, DateTime now) {
   return stamp.ticks <= 0 ||
          TicksSince(stamp, now) > GameConst::DAILY_REWARD_INTERVAL * DateTime::kTicksPerMillisecond;
-}
-
-std::string EncodeTimestamp(DateTime utc) { return std::to_string(utc.ticks | kLocalTimeBit); }
-
-std::optional<DateTime> DecodeTimestamp(std::string_view text) {
-  std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return DateTime{value & ~kLocalTimeBit};
 }
 
 std::string TimeSpanText(double seconds) {

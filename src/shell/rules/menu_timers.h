@@ -14,11 +14,8 @@ namespace bingo::shell {
 std::optional<std::string> FreeSpinCountdown(DateTime lastSpin, DateTime now);
 bool IsDailyRewardStampDue(DateTime stamp, DateTime now);
 
-// When the next daily bonus is due: UTC ticks with the top bit set, as a signed decimal number.
+// When the next daily bonus is due, as an encoded timestamp.
 inline constexpr char kDailyBonusKey[] = "timer";
-std::string EncodeTimestamp(DateTime utc);
-// None for a text that is no such number.
-std::optional<DateTime> DecodeTimestamp(std::string_view text);
 
 // "1.02:03:04.5000000": the days and the fraction only when there are any.
 std::string TimeSpanText(double seconds);
