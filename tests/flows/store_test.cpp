@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "core/common/game_const.h"
+#include "core/config/game_config.h"
+#include "core/config/shop_config.h"
+#include "core/record/player_profile.h"
+#include "flows/flow_test.h"
+#include "platform/services/settings_store.h"
+
+namespace bingo::testing {
+namespace {
+
+using core::PlayerProfile;
+
+class Store : public FlowTest {
+ protected:
+  static PlayerProfile& player() { return *PlayerProfile::Instance; }
+  static const core::ShopConfig& shop() { return *core::ShopConfig::Instance; }
+  static std::tuple<int, int, std::vector<int>> Holdings() {
+    return {player().Coins, player().Gems, player().PowerupCount.values()};
+  }
+
+  void Open(const std::string& tab) {
+    Tap("Bottombar/Srore");
+    game->Wait(1);
+    Tap("Tabs/" + tab);
+  }
+  void Restart() {
+    Launch();
+    WaitForScene("Map");
+  }
+};
+
+TEST_F(Store, SellsFromEachTabAndKeepsWhatWasBought) {
+  LaunchAsRegular();
+  const int held = player().PowerupCount[2];
+  Open("Coins");
+  Shot("store_coins");
+  EXPECT_EQ(game->Text("CoinPage/Scroll View/1/Purchase"), "$2.99");
+  Tap("CoinPage/Scroll View/1/Purchase");
+  WaitToSee("Confirm");
+  Shot("store_sheet");
+  Tap("Confirm");
+
+  Tap("Tabs/Gems");
+  Shot("store_gems");
+  Tap("6/Purchase");
+  EXPECT_FALSE(game->CanTap("6/Purchase"));
+  EXPECT_EQ(game->Text("Confirmation/Description"),
+            fmt::format("You got\n{} Gems", shop().gemPack[0].amount));
+  game->Wait(0.5);
+  Shot("store_confirmation");
+  Tap("Confirmation/OK");
+
+  Tap("Tabs/Items");
+  Shot("store_powerups");
+  Tap("2/Purchase");
+  Restart();
+  EXPECT_EQ(player().Coins, 5000 + shop().coinPack[1].amount - shop().gemPack[0].price);
+  EXPECT_EQ(player().Gems, 100 + shop().gemPack[0].amount - shop().powerUpPack[2].price);
+  EXPECT_EQ(player().PowerupCount[2], held + shop().powerUpPack[2].amount);
+}
+
+TEST_F(Store, ChargesNothingWhenShortOrAtACap) {
+  LaunchAsRegular([](PlayerProfile& record) {
+    record.Gems = core::GameConst::MAX_GEMS - shop().gemPack[0].amount + 1;
+    record.PowerupCount.Set(0, core::GameConfig::Instance->MaxPowerUp[0]);
+  });
+  const auto before = Holdings();
+  Open("Gems");
+  Tap("11/Purchase");
+  EXPECT_EQ(game->Text("PowerupToast/Image/Text"), "Buy Coins to Buy Gems");
+  EXPECT_TRUE(game->Sees("CoinPage"));
+
+  Tap("Tabs/Gems");
+  Tap("6/Purchase");
+  EXPECT_EQ(game->Text("LimitPopup/Title"), "Max Gems");
+  Tap("LimitPopup/Close");
+  Tap("Tabs/Items");
+  Tap("0/Purchase");
+  EXPECT_EQ(game->Text("PowerupToast/Image/Text"), "Reached max quantity for this Powerup.");
+  EXPECT_EQ(Holdings(), before);
+
+  Tap("LimitPopup/Close");
+  player().Gems = 1;
+  Tap("1/Purchase");
+  EXPECT_TRUE(game->Sees("GemPage"));
+  EXPECT_EQ(player().Gems, 1);
+}
+
+TEST_F(Store, ACancelledOrUnconnectedPurchaseChangesNothing) {
+  LaunchAsRegular();
+  const auto before = Holdings();
+  Open("Coins");
+  Tap("0/Purchase");
+  Tap("PurchaseSheet/Close");
+  EXPECT_TRUE(log.Contains("UserCancelled"));
+  game->SetNetwork(false);
+  Tap("0/Purchase");
+  game->Wait(0.2);
+  EXPECT_FALSE(game->Sees("PurchaseSheet"));
+  EXPECT_EQ(Holdings(), before);
+
+  options.offline = true;
+  Restart();
+  Open("Coins");
+  Shot("store_offline");
+  EXPECT_TRUE(game->Sees("CheckInternetAlert"));
+  EXPECT_FALSE(game->Sees("Purchase"));
+  Tap("Tabs/Gems");
+  EXPECT_TRUE(game->CanTap("0/Purchase"));
+}
+
+TEST_F(Store, TheSpecialOfferIsClaimedOnlyByAnAdvertisementThatPaid) {
+  LaunchAsRegular([](PlayerProfile& record) { record.Gems = 0; });
+  Open("Coins");
+  game->MoveClock(3600);
+  game->Wait(1);
+  EXPECT_THAT(game->Text("TimerHolder/Timer"), ::testing::StartsWith("10:59:"));
+  Shot("store_special_offer");
+  Tap("Watch");
+  Tap("Services/AdCard/Close");
+  game->Wait(1);
+  EXPECT_EQ(player().Coins, 5000);
+
+  Tap("Watch");
+  game->Wait(4);
+  if (game->Sees("AdCard")) Tap("AdCard/Close");
+  game->Wait(1);
+  EXPECT_EQ(player().Coins, 6000);
+  EXPECT_FALSE(game->CanTap("Watch"));
+  Restart();
+  Open("Coins");
+  EXPECT_FALSE(game->Sees("SpecialOffer"));
+}
+
+TEST_F(Store, BothDealsSellWhatTheirTilesShow) {
+  const struct {
+    int games;
+    const char* popup;
+    const char* tile;
+    int coins, gems, powerups;
+  } deals[] = {{3, "NewPlayerDeal", "Offer", 3000, 30, 6}, {4, "WelcomeBackDeal", "Offer[3]", 12000, 0, 30}};
+  for (const auto& deal : deals) {
+    LaunchAsRegular([&](PlayerProfile& record) { record.TotalGames = deal.games; });
+    const int held = player().PowerupCount[5];
+    WaitToSee(deal.popup);
+    game->Wait(1);
+    Shot(deal.popup);
+    EXPECT_EQ(game->Text(fmt::format("{}/Items/Item[1]", deal.tile)), fmt::format("+{} Coins", deal.coins));
+    Tap(fmt::format("{}/bg", deal.tile));
+    Tap("Confirm");
+    EXPECT_EQ(player().Coins, 5000 + deal.coins);
+    EXPECT_EQ(player().Gems, 100 + deal.gems);
+    EXPECT_EQ(player().PowerupCount[5], held + deal.powerups / 6);
+  }
+}
+
+TEST_F(Store, APaidPurchaseWaitsForAMenuAndItsPackAndIsCreditedOnce) {
+  options.offline = true;
+  LaunchAsRegular([](PlayerProfile&) {
+    Settings().SetString("sandbox.pendingPurchases",
+                         fmt::format(R"({{"1": "{}", "2": "{}"}})", core::GameConst::OFFER_PACK1,
+                                     core::GameConst::POPUP_OFFER_PACK2));
+  });
+  game->Wait(3);
+  EXPECT_EQ(player().Coins, 11000) << "offline, the popup offer's pack is not known";
+
+  options.offline = false;
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    game->Wait(3);
+    EXPECT_EQ(player().Coins, 17000);
+  }
+}
+
+}  // namespace
+}  // namespace bingo::testing
