@@ -5,6 +5,7 @@
 #include "core/config/shop_config.h"
 #include "core/record/player_profile.h"
 #include "flows/flow_test.h"
+#include "platform/services/network_switch.h"
 #include "platform/services/settings_store.h"
 
 namespace bingo::testing {
@@ -95,7 +96,7 @@ TEST_F(Store, ACancelledOrUnconnectedPurchaseChangesNothing) {
   Tap("0/Purchase");
   Tap("PurchaseSheet/Close");
   EXPECT_TRUE(log.Contains("UserCancelled"));
-  game->SetNetwork(false);
+  NetworkSwitch::Set(false);
   Tap("0/Purchase");
   game->Wait(0.2);
   EXPECT_FALSE(game->Sees("PurchaseSheet"));
@@ -124,8 +125,7 @@ TEST_F(Store, TheSpecialOfferIsClaimedOnlyByAnAdvertisementThatPaid) {
   EXPECT_EQ(player().Coins, 5000);
 
   Tap("Watch");
-  game->Wait(4);
-  if (game->Sees("AdCard")) Tap("AdCard/Close");
+  game->Wait(5);
   game->Wait(1);
   EXPECT_EQ(player().Coins, 6000);
   EXPECT_FALSE(game->CanTap("Watch"));

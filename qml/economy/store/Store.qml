@@ -53,7 +53,7 @@ CenterPopup {
                         visible: false
 
                         Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 180; height: 180; picture: "Items/Icons/no_connection" }
-                        Paragraph { width: 520; size: 32; text: "Coin packs need a connection.\nGems and power-ups are still for sale." }
+                        Paragraph { width: 520; size: 32; text: "Coin packs need a connection.\nThe other tabs are open." }
                     }
                 }
                 StorePage { objectName: "GemPage" }
