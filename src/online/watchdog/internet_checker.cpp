@@ -5,9 +5,9 @@
 #include "core/sound/sound_manager.h"
 #include "online/social/fb_helper.h"
 #include "online/support/fresh_chat_implementation.h"
-#include "online/watchdog/round_status.h"
 #include "platform/engine/engine.h"
 #include "room/client/appwarp.h"
+#include "room/client/round_client.h"
 
 namespace bingo::online {
 namespace {
@@ -118,8 +118,8 @@ void InternetChecker::ScheduleInfoPopUp(double delay) {
 
 void InternetChecker::CheckIfStillDisconnected() {
   const auto roomClient = Scene::Find<room::Appwarp>();
-  const auto round = Scene::Find<RoundStatus>();
-  if (!roomClient || !roomClient->isDisconnected() || (round && round->IsGameOver())) return;
+  if (!roomClient || !roomClient->isDisconnected()) return;
+  if (Scene::Find<room::RoundClient>()->CurrentState() == core::GameState::GAME_OVER) return;
   Log::Info("Appwarp disconnected ");
   core::SoundManager::Instance->showDisconnectToast = true;
   core::Menu::Current()->GoToMap();

@@ -37,7 +37,11 @@ bool IsWebAddress(std::string_view url) {
 }
 
 WebClient::WebClient() = default;
-WebClient::~WebClient() = default;
+
+WebClient::~WebClient() {
+  if (!manager_) return;
+  for (QNetworkReply* reply : manager_->findChildren<QNetworkReply*>()) reply->disconnect(manager_.get());
+}
 
 bool WebClient::SupportsTls() { return QSslSocket::supportsSsl(); }
 
@@ -69,18 +73,20 @@ void WebClient::Send(const WebRequest& request, std::function<void(const WebResp
     response->timedOut = true;
     giveUp("timed out");
   });
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, response, giveUp, limit = request.sizeLimit] {
-    response->body += reply->readAll().toStdString();
-    if (response->body.size() > limit) giveUp("the answer is too large");
-  });
-  QObject::connect(reply, &QNetworkReply::finished, manager_.get(),
-                   [reply, response, done, work = std::make_shared<std::optional<WorkInFlight>>(std::in_place)] {
-                     response->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                     if (response->error.empty()) response->error = Describe(*reply, response->status);
-                     reply->deleteLater();
-                     done(*response);
-                     work->reset();
+  QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                   [reply, response, giveUp, limit = request.sizeLimit] {
+                     response->body += reply->readAll().toStdString();
+                     if (response->body.size() > limit) giveUp("the answer is too large");
                    });
+  QObject::connect(
+      reply, &QNetworkReply::finished, manager_.get(),
+      [reply, response, done, work = std::make_shared<std::optional<WorkInFlight>>(std::in_place)] {
+        response->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (response->error.empty()) response->error = Describe(*reply, response->status);
+        reply->deleteLater();
+        done(*response);
+        work->reset();
+      });
 }
 
 void WebClient::WaitUntil(const std::function<bool()>& finished, double seconds) {
