@@ -1,7 +1,37 @@
 #include "round/components.h"
 
+#include "round/balls/ball.h"
+#include "round/balls/ball_holder.h"
+#include "round/balls/ticket_chart.h"
+#include "round/card/ticket.h"
+#include "round/card/ticket_number.h"
+#include "round/flow/game_controller.h"
+#include "round/gameover/game_end_collect_item.h"
+#include "round/gameover/game_end_rewards.h"
+#include "round/gameover/game_over_controller.h"
+#include "round/scene/game_message.h"
+#include "round/scene/level_setup.h"
+#include "round/seat/player.h"
+#include "round/seat/player_ticket_controller.h"
+
 namespace bingo::round {
 
-void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterComponents(ComponentRegistry& registry) {
+  // The skin, the controller and the seat are ready before the screens that use them wake.
+  registry.Add<LevelSetup>("LevelSetup", 3);
+  registry.Add<GameController>("GameController", 2);
+  registry.Add<Player>("Player", 1);
+  registry.Add<PlayerTicketController>("PlayerTicketController");
+  registry.Add<Ticket>("Ticket");
+  registry.Add<TicketNumber>("TicketNumber");
+  registry.Add<BallHolder>("BallHolder");
+  registry.Add<Ball>("Ball");
+  registry.Add<TicketChart>("TicketChart");
+  registry.Add<GameMessage>("GameMessage");
+
+  registry.Add<GameEndRewards>("GameEndRewards");
+  registry.Add<GameOverController>("GameOverController");
+  registry.Add<GameEndCollectItem>("GameEndCollectItem");
+}
 
 }  // namespace bingo::round

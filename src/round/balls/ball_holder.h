@@ -19,7 +19,6 @@ class BallHolder : public Component {
   void Reset();
 
  private:
-  void Exit();
   void RemovelastBall();
 
   std::deque<Ref<Ball>> allBalls;  // Oldest first.

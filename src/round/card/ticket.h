@@ -73,6 +73,7 @@ class Ticket : public Component {
   bool shown = false;
   std::vector<Ref<TicketNumber>> cells;  // By room::CellIndex.
   std::vector<int> daubedCells;
+  std::vector<Node> letters;
   std::vector<Node> winList;  // The "WinAnimation" of each winning cell.
   room::BingoSuccessType bingoSuccessType = room::BingoSuccessType::None;
   WinAnimation winAnimation;

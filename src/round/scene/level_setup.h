@@ -6,6 +6,7 @@
 #include "platform/engine/component.h"
 
 namespace bingo::core {
+struct CharacterModel;
 struct CityModel;
 }
 
@@ -27,7 +28,8 @@ class LevelSetup : public Component {
 
  private:
   void Setup();
-  void Skin(const LevelSetting& setting, const std::string& hostName);
+  void Skin(const LevelSetting& setting);
+  void PlaceHost(const LevelSetting& setting, const core::CharacterModel& host);
 
   const core::CityModel* currentCity = nullptr;
 };

@@ -26,7 +26,7 @@ constexpr char instantGameSFX[] = "Sounds/Effects/instantGameSFX";
 
 // The casino has no room.
 void LeaveRoom() {
-  // TO WIRE (play): GameController::LeaveRoom
+  if (const auto controller = Scene::Find<GameController>()) controller->LeaveRoom();
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void MenuCanvas::ResumeRound() {
   if (const auto appwarp = Scene::Find<room::Appwarp>()) appwarp->RequestGameState();
   if (AdManager::AdWatched() && AdManager::InterShowing() == AdManager::AdType::PLAY_AGAIN) {
     AdManager::ResetAdWatched();
-    // TO WIRE (play): GameController::AfterAd
+    if (const auto controller = Scene::Find<GameController>()) controller->AfterAd();
   }
 }
 

@@ -3,10 +3,10 @@
 from collections import namedtuple
 
 from kit.lettering import BLACK, text
-from kit.palette import BINGO, CREAM, CYAN, GOLD, INK, NIGHT, PINK, RED, WHITE, darken, lighten, mix
+from kit.palette import BINGO, CREAM, CYAN, GOLD, GREEN, INK, NIGHT, PINK, RED, WHITE, darken, lighten, mix
 from kit.shapes import GOLD_PAINT, domed, glow, shaded, sparkle, star
 from kit.svg import circle, ellipse, line, linear, mirrored, place, polygon, rect, save
-from props.finish import bulb, label, part, rim_of, slab
+from props.finish import PAPER, box, bulb, label, part, rim_of, slab
 from props.game import DIAGONAL, blank_ball, mini_card
 from props.showbiz import bulb_spots, marquee, rays, ribbon
 
@@ -45,6 +45,11 @@ def grid(skin):
                  mix(skin.mat, skin.metal, 0.35), 1.5, 16) for column in range(5) for row in range(5)]
 
 
+def cell():
+    return [rect(0.5, 4, 105, 101.5, "#c9ab78", r=15),
+            rect(1.5, 1.5, 103, 97, linear(WHITE, CREAM, "#ffeccb"), WHITE, 2, 14)]
+
+
 def letter(skin, column, heat):
     """heat runs from 0, at rest, to 1."""
     colour = BINGO[column]
@@ -71,6 +76,16 @@ def bingo_sign():
     stars = [mirrored(star(-52, -92, 22)), star(0, -94, 34)]
     return place([marquee(544, 180, RED), stars, label("BINGO!", 0, -3, 128, GOLD, "#4a0618"),
                   sparkle(-206, -42, 20), sparkle(150, 34, 15)], 280, 134)
+
+
+def claim_button(colour, lettering, is_lit):
+    spots = bulb_spots(272, 86, 10, 3)
+    return place([slab(box(-146, -53, 292, 106, 34), GOLD, 7, 2.5),
+                  rect(-136, -43, 272, 86, "none", "#a8540a", 11, 25),
+                  rect(-128, -35, 256, 70, shaded(colour, 0.3, 0.2), darken(colour, 0.5), 2.5, 18),
+                  rect(-120, -31, 240, 28, linear((0, WHITE, 0.4), (1, WHITE, 0.05)), r=13),
+                  [bulb(x, y, 4.6, is_lit(i)) for i, (x, y) in enumerate(spots)],
+                  label("BINGO!", 0, -2, 62, lettering, darken(colour, 0.65))], 150, 57)
 
 
 def sad_ball(column, mood):
@@ -106,6 +121,12 @@ def render():
         for column, char in enumerate("BINGO"):
             for step in range(5):
                 save(f"{folder}/Letter{char}{step + 1}", 106, 96, letter(skin, column, step / 4))
+    save("Items/Cards/Cell", 106, 106, cell())
+    save("Items/Cards/Mini", 50, 50, rect(-1, -1, 52, 52, INK, r=3),
+         [rect(x + 0.6, y + 0.6, 8.8, 8.8, CREAM, r=1) for x in range(0, 50, 10) for y in range(0, 50, 10)])
+    save("Items/Cards/ClaimRest", 300, 120, claim_button(darken(GREEN, 0.2), PAPER, lambda i: False))
+    for step, (colour, lettering) in enumerate(((RED, GOLD), (lighten(RED, 0.12), PAPER))):
+        save(f"Items/Cards/ClaimLit{step}", 300, 120, claim_button(colour, lettering, lambda i: i % 2 == step))
     for step in range(2):
         save(f"Items/Cards/WinSquare/A{step + 1}", 116, 116,
              win_square(lambda i: not step, 0.3 - step * 0.25))

@@ -2,10 +2,10 @@
 
 import random
 
-from kit.palette import BLUE, CYAN, GOLD, GREEN, ORANGE, PINK, RED, VIOLET, WHITE, lighten
+from kit.palette import BLUE, CYAN, GOLD, GOLD_RIM, GREEN, NIGHT, ORANGE, PINK, RED, VIOLET, WHITE, lighten
 from kit.shapes import glow, polar, rounded, shaded, sparkle, star_points
-from kit.svg import circle, line, path, place, radial, rect, save
-from props.finish import save_item, slab
+from kit.svg import circle, line, mirrored, path, place, radial, rect, save
+from props.finish import bulb, save_item, slab
 from props.showbiz import rays, ribbon
 
 
@@ -25,7 +25,18 @@ def firework(colour):
             glow(0, 0, 34, WHITE, 1), sparkle(0, 0, 26)]
 
 
+def bat():
+    wing = path("M6 -6Q26 -26 50 -12Q40 -8 40 4Q30 -2 24 10Q14 4 6 14Z", NIGHT, VIOLET, 1.2)
+    body = path("M-8 -18L-3 -12H3L8 -18Q13 12 0 20Q-13 12 -8 -18Z", NIGHT, VIOLET, 1.2)
+    return place([mirrored(wing), body, mirrored(circle(-3.6, -5, 2, GOLD))], 52, 26)
+
+
 def render():
+    save("Items/Effects/bat", 104, 52, bat())
+    save_item("Effects/bulb", 20, bulb(0, 0, 24))
+    save_item("Effects/splash", 200, circle(0, 0, 34, "none", GOLD, 1.6, opacity=0.8),
+              [sparkle(*polar(44, i * 45), 7) for i in range(8)],
+              [circle(*polar(42, i * 45 + 22), 2.2, GOLD, GOLD_RIM, 0.5) for i in range(8)])
     save_item("Effects/sparkle", 64, glow(0, 0, 44, "#fff2a8"), place(sparkle(0, 0, 36), rotate=45),
               sparkle(0, 0, 50))
     save_item("Effects/glow", 256, glow(0, 0, 52, "#fff8d8", 1))

@@ -1,0 +1,50 @@
+// The game scene. Later items are drawn on top; RoundLayout says where each goes.
+import QtQuick
+import Bingo
+import "../round/balls"
+import "../round/gameover"
+import "../round/scene"
+import "../round/seat"
+import "../shell"
+
+Item {
+    Item {
+        objectName: "Room"
+
+        Script { type: "OfflineServer" }
+        Script { type: "Appwarp" }
+        Script { type: "GameController" }
+    }
+
+    Item {
+        objectName: "GameCanvas"
+        anchors.fill: parent
+
+        Script { type: "LevelSetup" }
+        Script { type: "GameEndRewards" }
+
+        Picture { objectName: "Background"; anchors.fill: parent; mode: Picture.Cover }
+        Bats { objectName: "BackgroundCharacters"; visible: false }
+        Item { visible: !gameOver.visible; CityTitle { aside: ballRow.shown } }
+        Host { standIn: seat.playing; cheering: celebration.playing }
+        BingoFox {}
+
+        BallRow { id: ballRow }
+        Seat { id: seat }
+        WinCondition { visible: seat.playing }
+
+        // The power-up bar, the charm and the stage panel go here.
+
+        Announcement { visible: seat.playing }
+        Chart { available: seat.playing }
+
+        // "TicketBuy" and its buttons go here.
+
+        GameOverParent { id: gameOver }
+        Celebration { id: celebration }
+        Connecting {}
+        Item { objectName: "GameMessage"; Script { type: "GameMessage" } }
+    }
+
+    MenuCanvas { inGame: true }
+}

@@ -1,0 +1,100 @@
+// A bingo card. Its pictures are drawn at 600 x 706, times `unit`.
+import QtQuick
+import Bingo
+import "../layout"
+import "../../theme"
+import "../../widgets"
+
+Item {
+    id: root
+
+    property bool shown: false
+    readonly property real unit: RoundLayout.cardScale
+    readonly property Item childHost: cells
+    readonly property var lostSprites: ["Items/Cards/Failed0", "Items/Cards/Failed1", "Items/Cards/Failed2"]
+    readonly property string fireworksSFX: "Sounds/Effects/fireworksSFX"
+
+    anchors.fill: parent
+    onShownChanged: if (shown) slide.restart()
+
+    Script { type: "Ticket" }
+
+    // Hidden apart from the root, whose routines go on while another ticket is on show.
+    Item {
+        id: face
+        width: root.width
+        height: root.height
+        visible: root.shown
+
+        NumberAnimation { id: slide; target: face; property: "y"; from: 18; to: 0; duration: 130; easing.type: Easing.OutQuad }
+
+        Picture { objectName: "Background"; anchors.fill: parent }
+        Picture { objectName: "Grid"; x: 17 * root.unit; y: 122 * root.unit; width: 566 * root.unit; height: width }
+        Item {
+            objectName: "Suites"
+
+            Repeater {
+                model: ["B", "I", "N", "G", "O"]
+
+                Picture {
+                    required property string modelData
+                    required property int index
+
+                    objectName: modelData
+                    x: Math.round((23 + 112 * index) * root.unit)
+                    y: Math.round(24 * root.unit)
+                    width: Math.round(106 * root.unit)
+                    height: Math.round(96 * root.unit)
+                }
+            }
+        }
+        Item {
+            id: cells
+
+            // The cell that moved last is drawn over its neighbours.
+            property int front: 0
+        }
+
+        Item {
+            id: shadowCard
+            x: 300 * root.unit - width / 2
+            y: 405 * root.unit - height / 2
+            width: 180
+            height: 240
+            scale: 0.4 * root.unit
+            visible: locked.picture !== ""
+
+            Picture { id: locked; objectName: "ShadowCardLocked"; anchors.fill: parent; detail: shadowCard.scale < 0.6 ? 0.5 : 1; visible: !open.visible }
+            Picture { id: open; objectName: "ShadowCardOpen"; anchors.fill: parent; detail: locked.detail; visible: false }
+        }
+        Shield { objectName: "Disable"; visible: false; color: failed.visible ? "#b00b0420" : "transparent"; radius: 33 * root.unit }
+        Picture {
+            id: failed
+            objectName: "BingoFailed"
+            anchors { centerIn: parent; verticalCenterOffset: 30 }
+            width: 540 * root.unit
+            height: width * 0.75
+            visible: false
+            onPictureChanged: stamp.start()
+
+            NumberAnimation { id: stamp; target: failed; property: "scale"; from: 1.5; to: 1; duration: 380; easing.type: Easing.OutBounce }
+        }
+        Loader { objectName: "Firework_01"; anchors.fill: parent; visible: false; active: visible; source: "Fireworks.qml" }
+    }
+
+    Animator {
+        Clip {
+            name: "appear_with_shadowcard"
+            NumberAnimation { target: shadowCard; property: "scale"; from: 0; to: 1.3; duration: 400; easing.type: Easing.OutBack }
+            PauseAnimation { duration: 900 }
+            NumberAnimation { target: shadowCard; property: "scale"; to: 0.4 * root.unit; duration: 350; easing.type: Easing.InOutQuad }
+        }
+        Clip {
+            name: "unlock_shadowcard"
+            PropertyAction { target: open; property: "visible"; value: true }
+            NumberAnimation { target: shadowCard; property: "scale"; to: 1.1; duration: 400; easing.type: Easing.OutBack }
+            PauseAnimation { duration: 1300 }
+            NumberAnimation { target: shadowCard; property: "scale"; to: 0.4 * root.unit; duration: 350; easing.type: Easing.InOutQuad }
+        }
+    }
+}

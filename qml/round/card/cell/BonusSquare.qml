@@ -1,0 +1,5 @@
+// A bonus square.
+SpecialSquare {
+    objectName: "BonusSquare"
+    kind: "bonus"
+}

@@ -1,0 +1,7 @@
+// A square that wins by itself.
+SpecialSquare {
+    objectName: "InstantBingo"
+    kind: "instant"
+    opened: "instant"
+    openClip: "InstantBingoUse"
+}

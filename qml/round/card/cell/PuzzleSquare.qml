@@ -1,0 +1,5 @@
+// A puzzle piece.
+SpecialSquare {
+    objectName: "PuzzleSquare"
+    kind: "puzzle"
+}
