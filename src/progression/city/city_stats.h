@@ -1,0 +1,34 @@
+// The current city's popup: its goals, its shadow cards and the way into a round.
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace bingo::core {
+class UsersCity;
+}
+
+namespace bingo::progression {
+
+class CityStats : public Component {
+ public:
+  void Play();
+  // Each says what its goal's star takes.
+  void PuzzlePieceClicked();
+  void BingoClicked();
+  void FourCornerClicked();
+  void ShadowCardClicked();
+  void CompleteClicked();
+  void SetUpScaler();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  void ShowGoals(const core::UsersCity& city) const;
+  void ShowShadowCards(const core::UsersCity& city) const;
+
+  bool leaving_ = false;
+};
+
+}  // namespace bingo::progression
