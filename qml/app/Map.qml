@@ -1,13 +1,12 @@
 // The map of cities.
 import QtQuick
-import Bingo
+import "../progression/map"
+import "../progression/milestone"
 import "../shell"
 
 Item {
-    Picture {
-        anchors.fill: parent
-        picture: "Cities/0/background"
-        mode: Picture.Cover
+    MapView {}
+    MenuCanvas {
+        MilestonePopup {}
     }
-    MenuCanvas {}
 }

@@ -11,6 +11,7 @@ Well {
     property real fill: value / maximum
     property color barColor: Theme.go
     property alias text: label.text
+    property alias textSize: label.size
 
     implicitWidth: 300
     implicitHeight: 38

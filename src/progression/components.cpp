@@ -2,6 +2,17 @@
 
 #include "progression/achievements/achievement_toast.h"
 #include "progression/achievements/achievements.h"
+#include "progression/city/city.h"
+#include "progression/city/city_stats.h"
+#include "progression/map/background.h"
+#include "progression/map/fade_clouds.h"
+#include "progression/map/map_canvas.h"
+#include "progression/map/map_levels.h"
+#include "progression/map/map_scroller.h"
+#include "progression/milestone/milestone_popup.h"
+#include "progression/milestone/milestone_sign.h"
+#include "progression/season/seasonal_city.h"
+#include "progression/season/seasonal_manager.h"
 #include "progression/tutorial/tutorial_manager.h"
 
 namespace bingo::progression {
@@ -9,6 +20,17 @@ namespace bingo::progression {
 void RegisterComponents(ComponentRegistry& registry) {
   registry.Add<Achievements>("Achievements");
   registry.Add<AchievementToast>("AchievementToast");
+  registry.Add<MapCanvas>("MapCanvas");
+  registry.Add<MapScroller>("MapScroller");
+  registry.Add<MapLevels>("MapLevels");
+  registry.Add<Background>("Background");
+  registry.Add<FadeClouds>("FadeClouds");
+  registry.Add<City>("City");
+  registry.Add<CityStats>("CityStats");
+  registry.Add<SeasonalManager>("SeasonalManager");
+  registry.Add<SeasonalCity>("SeasonalCity");
+  registry.Add<MilestoneSign>("MilestoneSign");
+  registry.Add<MilestonePopup>("MilestonePopup");
   registry.Add<TutorialManager>("TutorialManager", 80);
 }
 

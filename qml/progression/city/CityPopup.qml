@@ -44,7 +44,7 @@ CenterPopup {
             region: Qt.rect(0.04, 0.115, 0.92, 0.29)
             mode: Picture.Stretch
         }
-        Picture { objectName: "Title"; anchors.horizontalCenter: parent.horizontalCenter; y: -66; width: 420; height: 140 }
+        Picture { objectName: "CityTitle"; anchors.horizontalCenter: parent.horizontalCenter; y: -66; width: 420; height: 140 }
         Well {
             x: 90
             y: 214

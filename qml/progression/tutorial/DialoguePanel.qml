@@ -14,6 +14,8 @@ Item {
     // Taps inside it go through to what a hint points at.
     property Item opening
 
+    component Catcher: MouseArea { onWheel: wheel => { wheel.accepted = true; } }
+
     objectName: "DialoguePanel"
     anchors.fill: parent
     visible: false
@@ -56,7 +58,7 @@ Item {
             y: fox.y + 20
             width: 436
             height: 300
-            textSize: 31
+            textSize: 34
             tailEdge: Qt.LeftEdge
             tailAt: 0.5
             transformOrigin: Item.Left
@@ -69,7 +71,7 @@ Item {
 
             Repeater {
                 model: root.lines
-                Rectangle { width: 16; height: 16; radius: 8; color: index <= root.line ? Theme.gold : Theme.off }
+                Plate { width: 16; height: 16; radius: 8; color: index <= root.line ? Theme.gold : Theme.off }
             }
         }
         Well {
@@ -83,16 +85,20 @@ Item {
             Picture { x: 228; y: 12; width: 32; height: 32; picture: "Items/Icons/play" }
         }
     }
-    MouseArea {
+    // Above the opening, with a piece on each of its other sides.
+    Catcher {
         id: catcher
 
+        readonly property rect gap: root.opening.width > 0
+            ? Qt.rect(root.opening.x, root.opening.y, root.opening.width, root.opening.height)
+            : Qt.rect(0, root.height, 0, 0)
+
         objectName: "Layer"
-        anchors.fill: parent
-        onWheel: wheel => { wheel.accepted = true; }
-        containmentMask: QtObject {
-            function contains(point: point): bool {
-                return !root.opening.contains(catcher.mapToItem(root.opening, point));
-            }
-        }
+        width: root.width
+        height: gap.top
+
+        Catcher { y: catcher.gap.top; width: catcher.gap.left; height: catcher.gap.height; onClicked: catcher.clicked(null) }
+        Catcher { x: catcher.gap.right; y: catcher.gap.top; width: root.width - x; height: catcher.gap.height; onClicked: catcher.clicked(null) }
+        Catcher { y: catcher.gap.bottom; width: root.width; height: root.height - y; onClicked: catcher.clicked(null) }
     }
 }

@@ -11,13 +11,14 @@ Item {
     property string text
     // A popup is up.
     property bool covered: false
+    property bool inSight: true
 
     anchors.fill: parent
     visible: false
 
     Loader {
         anchors.fill: parent
-        active: root.visible && !root.covered
+        active: root.visible && root.inSight && !root.covered
         sourceComponent: Item {
             id: hint
 
@@ -34,9 +35,9 @@ Item {
                 anchors.fill: ring
                 clip: true
 
-                Rectangle { anchors.fill: parent; anchors.margins: -20; radius: 50; color: "transparent"; border.width: 20; border.color: hint.dim }
+                Plate { anchors.fill: parent; anchors.margins: -20; radius: 50; color: "transparent"; border.width: 20; border.color: hint.dim }
             }
-            Rectangle {
+            Plate {
                 id: ring
 
                 x: Math.round(root.target.x) - 8

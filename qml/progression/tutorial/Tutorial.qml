@@ -1,6 +1,7 @@
 // The tutorial's overlays: the welcome dialogue, the city hint and the three hints for the bottom bar.
 import QtQuick
 import Bingo
+import "../../theme"
 
 Item {
     id: root
@@ -22,7 +23,7 @@ Item {
         y: root.height / 2 - centreY - height / 2
     }
 
-    Hint { objectName: "CityTutorial"; target: spot }
+    Hint { objectName: "CityTutorial"; target: spot; inSight: spot.y + spot.height <= root.height - Theme.bottomBarHeight }
     Hint { objectName: "StoreTutorial"; target: spot; text: "Running low? The Store has coins, gems and power-ups." }
     Hint { objectName: "FriendTutorial"; target: spot; text: "Every star needs an entourage! Invite friends and swap gifts." }
     Hint { objectName: "YouTutorial"; target: spot; text: "Your awards, collections and daubers are in here. Awards pay gems!" }

@@ -19,8 +19,9 @@ void City::Awake() {
   OnSignal(node(), "frameChanged", [this] { UnlockAnimationStep(node().Get<int>("frame")); });
   OnCue(node(), "UnlockAnimationCompleted", [this] { UnlockAnimationCompleted(); });
   for (const char* effect : {"unlockSFX", "fireworksSFX"}) {
-    OnCue(node(), effect,
-          [this, effect] { core::SoundManager::Instance->PlayOneShotClipAt(node().Get<std::string>(effect)); });
+    OnCue(node(), effect, [this, effect] {
+      core::SoundManager::Instance->PlayOneShotClipAt(node().Get<std::string>(effect));
+    });
   }
 }
 
@@ -48,7 +49,8 @@ void City::ShowProgress(const core::CityModel& city) const {
   Find("Stats/Bingos").SetText(owned->GetBingosCompletedAsFraction());
   Find("Stats/ShadowCards").SetText(owned->GetShadowCardsCompletedAsAFraction() + (allCards ? "!" : ""));
   Find("Stats/FourCorners")
-      .SetText(fmt::format("{}/{}", owned->GetFourCornerBingoCount(), city.GetMaxAmountOfFourCornerBingosToComplete()));
+      .SetText(fmt::format("{}/{}", owned->GetFourCornerBingoCount(),
+                           city.GetMaxAmountOfFourCornerBingosToComplete()));
   Find("Stats/PuzzlePieces").SetText(PuzzleFraction(city.GetId()));
   Find("StarParent").Set("earned", StarsEarnedIn(city.GetId()));
 }

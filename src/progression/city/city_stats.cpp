@@ -11,6 +11,7 @@
 #include "core/transition/scene_transition.h"
 #include "platform/engine/engine.h"
 #include "progression/city/city_progress.h"
+#include "progression/collection/collection_item.h"
 
 namespace bingo::progression {
 namespace {
@@ -43,22 +44,26 @@ void CityStats::Awake() {
 
   const core::UsersCity& city = CurrentCity();
   node().Set("cityId", city.GetModelId());
-  Find("Icon").SetPicture(fmt::format("Cities/{}/host_icon", city.GetModelId()));
-  Find("Title").SetPicture(fmt::format("Cities/{}/title", city.GetModelId()));
+  collectionItem = GetCollectionItemByCityModelId(city.GetModelId());
+  if (!collectionItem) return Log::Fault("no collection record for city {}", city.GetModelId());
+  Find("Icon").SetPicture(collectionItem->iconUnlocked);
+  Find("CityTitle").SetPicture(collectionItem->titleUnlocked);
+  Find("CallerName").SetText(collectionItem->itemName);
   Find("Difficulty").SetText(city.GetDifficulty());
   ShowGoals(city);
   ShowShadowCards(city);
 }
 
 void CityStats::OnEnable() {
-  core::SoundManager::Instance->PlayCitySelectSound(fmt::format("Cities/{}/voice/select", CurrentModel().GetId()));
+  core::SoundManager::Instance->PlayCitySelectSound(
+      fmt::format("Cities/{}/voice/select", CurrentModel().GetId()));
 }
 
 void CityStats::ShowGoals(const core::UsersCity& city) const {
   const auto& record = PlayerProfile::Instance->starSetJson;
   const auto show = [&](std::string_view goal, StarType star, const std::string& text) {
     Find(goal).SetText(text);
-    Find(goal).Set("earned", record && record->WasStarEarned(city.GetModelId(), star));
+    Find(goal).Set("earned", record.WasStarEarned(city.GetModelId(), star));
   };
   const double percentage = city.GetPercentageOfCityCompleted();
   show("Bingos", StarType::BINGOS, city.GetBingosCompletedAsFraction());
@@ -76,7 +81,7 @@ void CityStats::ShowShadowCards(const core::UsersCity& city) const {
     const core::ShadowCardModel* card = core::GameConfig::Instance->GetShadowCardModel(ids[i]);
     if (!card) continue;
     const int copies = city.ShadowCardCollectionCount(ids[i]);
-    slots[i].SetPicture(fmt::format("Cities/{}/card{}{}", city.GetModelId(), i, copies > 0 ? "" : "_locked"));
+    slots[i].SetPicture((copies > 0 ? collectionItem->cardsUnlocked : collectionItem->cardsLocked).at(i));
     if (copies > 0) slots[i].Find("Name").SetText(card->GetName());
     slots[i].Find("Counter").SetActive(copies > 1);
     slots[i].Find("Counter/Text").SetText(std::to_string(copies));
@@ -88,7 +93,8 @@ void CityStats::Play() {
   constexpr int kTutorialGames = 2;
   PlayerProfile& profile = *PlayerProfile::Instance;
   CurrentCity().IncrementTimesVisited();
-  core::EventManager::TriggerUpdateListValueEvent(core::FBKeys::CITIES_VISITED_COUNT, profile.CitiesVisitedCount);
+  core::EventManager::TriggerUpdateListValueEvent(core::FBKeys::CITIES_VISITED_COUNT,
+                                                  profile.CitiesVisitedCount);
   core::GameStats::TutorialGame = profile.TotalGames < kTutorialGames;
   core::SoundManager::Instance->PlayClickSound();
   core::SceneTransition::FadeTo(profile.GetCurrentCityScene());
@@ -104,7 +110,8 @@ void CityStats::BingoClicked() {
 }
 
 void CityStats::FourCornerClicked() {
-  Toast("Win {} Four-Corner-Bingo(s) to receive a Star!", CurrentModel().GetMaxAmountOfFourCornerBingosToComplete());
+  Toast("Win {} Four-Corner-Bingo(s) to receive a Star!",
+        CurrentModel().GetMaxAmountOfFourCornerBingosToComplete());
 }
 
 void CityStats::ShadowCardClicked() {

@@ -9,6 +9,8 @@ class UsersCity;
 
 namespace bingo::progression {
 
+struct CollectionItem;
+
 class CityStats : public Component {
  public:
   void Play();
@@ -28,6 +30,7 @@ class CityStats : public Component {
   void ShowGoals(const core::UsersCity& city) const;
   void ShowShadowCards(const core::UsersCity& city) const;
 
+  const CollectionItem* collectionItem = nullptr;
   bool leaving_ = false;
 };
 

@@ -11,6 +11,19 @@ constexpr float kFadeSpeed = 0.1f;
 constexpr float kDriftSpeed = 800;
 constexpr float kDriftEnd = 2050;
 
+// False once the group is gone.
+bool FadeStep(const Node& group) {
+  const float step = Time::Delta() * kFadeSpeed;
+  for (const Node& piece : group.Children()) {
+    const float x = piece.Get<float>("offset");
+    piece.Set("offset",
+              x + (kDriftEnd - std::abs(x)) / kDriftEnd * step * (x > 0 ? kDriftSpeed : -kDriftSpeed));
+  }
+  group.SetAlpha(std::max(group.Alpha() - step, 0.0f));
+  group.SetActive(group.Alpha() > 0);
+  return group.ActiveSelf();
+}
+
 }  // namespace
 
 void FadeClouds::SetInitialPosition(bool partial, const Node& target) {
@@ -20,18 +33,9 @@ void FadeClouds::SetInitialPosition(bool partial, const Node& target) {
   if (partial) Find("CloudSelection").SetActive(false);
 }
 
-Routine FadeClouds::Fade(Node group) {
-  const std::vector<Node> pieces = group.Children();
-  while (group.Alpha() > 0) {
-    co_await NextFrame();
-    const float step = Time::Delta() * kFadeSpeed;
-    group.SetAlpha(std::max(group.Alpha() - step, 0.0f));
-    for (const Node& piece : pieces) {
-      const float x = piece.Get<float>("offset");
-      piece.Set("offset", x + (kDriftEnd - std::abs(x)) / kDriftEnd * step * (x > 0 ? kDriftSpeed : -kDriftSpeed));
-    }
-  }
-  group.SetActive(false);
+void FadeClouds::Update() {
+  if (fadeSelect) fadeSelect = FadeStep(Find("CloudSelection"));
+  if (fadeOther) fadeOther = FadeStep(Find("OtherClouds"));
 }
 
 }  // namespace bingo::progression

@@ -10,11 +10,15 @@ class FadeClouds : public Component {
  public:
   // A partial cover shows only the second group.
   void SetInitialPosition(bool partial, const Node& target);
-  void FadeCloudSelection() { StartRoutine(Fade(Find("CloudSelection"))); }
-  void FadeOtherClouds() { StartRoutine(Fade(Find("OtherClouds"))); }
+  void FadeCloudSelection() { fadeSelect = true; }
+  void FadeOtherClouds() { fadeOther = true; }
+
+ protected:
+  void Update() override;
 
  private:
-  static Routine Fade(Node group);
+  bool fadeSelect = false;
+  bool fadeOther = false;
 };
 
 }  // namespace bingo::progression

@@ -85,15 +85,9 @@ void MapCanvas::Start() {
   background->SetBackground(SpriteManager::GetMainMapSprites());
   CheckSeasonalContent();
   // The welcome dialogue brings the cities on itself.
-  const bool welcome = TutorialManager::IsIn(TutorialManager::TutorialState::WELCOME);
-  if (welcome) {
-    core::SoundManager::Instance->PlayIntroMusic();
-  } else {
-    CheckOpenCities();
-  }
+  if (!TutorialManager::IsIn(TutorialManager::TutorialState::WELCOME)) CheckOpenCities();
   scroller_->OnScrollingMap();
-  // A city being unlocked comes first; the season's button is at hand afterwards.
-  if (PlayerProfile::Instance->GetCurrentCityType() == core::Enumerators::cityType::Seasonal && !unlocking_) {
+  if (PlayerProfile::Instance->GetCurrentCityType() == core::Enumerators::cityType::Seasonal) {
     DisplaySeasonalMap();
   }
 }
@@ -139,7 +133,8 @@ void MapCanvas::CheckOpenCities() {
 void MapCanvas::CoverCities(const MapPlan& plan, bool unlocked) {
   for (const MapPlan::Cover& cover : plan.covers) {
     const bool left = MapLayout::BuiltIn().IsLeft(cover.city);
-    const auto cloud = Find(left ? "ScrollView/RightCloud" : "ScrollView/LeftCloud").GetComponent<FadeClouds>();
+    const auto cloud =
+        Find(left ? "ScrollView/RightCloud" : "ScrollView/LeftCloud").GetComponent<FadeClouds>();
     cloud->SetInitialPosition(cover.partial, allMainCities[cover.city]);
     if (!unlocked) continue;
     // The new city comes clear; the one beyond keeps a partial cover.

@@ -20,7 +20,9 @@ struct MapLayout {
   static MapLayout Read(const core::JsonView& json);
 
   bool IsLeft(int city) const { return cityLocations.at(city).x < 0; }
-  float Spacing() const { return (cityLocations.back().y - cityLocations.front().y) / (kMaxAmountOfCities - 1); }
+  float Spacing() const {
+    return (cityLocations.back().y - cityLocations.front().y) / (kMaxAmountOfCities - 1);
+  }
 };
 
 }  // namespace bingo::progression

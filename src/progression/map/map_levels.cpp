@@ -20,8 +20,8 @@ bool MapLevels::IsNewlyUnlockedCity(int cityModelId) {
 
 void MapLevels::OpenLevelPopup(const core::CityModel& city) {
   if (!PlayerProfile::Instance->IsCityUnlocked(city.GetId())) {
-    Scene::Find<core::PowerupToast>()->ShowCommonMessageToast(
-        fmt::format("Collect {0} Stars to unlock {1}", city.GetAmountOfStarsNeededToUnlock(), city.GetName()));
+    Scene::Find<core::PowerupToast>()->ShowCommonMessageToast(fmt::format(
+        "Collect {0} Stars to unlock {1}", city.GetAmountOfStarsNeededToUnlock(), city.GetName()));
     return;
   }
   PlayerProfile::Instance->SetCurrentCityClicked(city.GetId());

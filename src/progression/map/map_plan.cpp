@@ -18,7 +18,8 @@ MapPlan PlanMap(int owned, bool unlocked) {
   if (owned + 1 < kCities) plan.covers.push_back({owned + 1, false});
   plan.scrollLimit = kScrollLimits[owned - 1];
   plan.upperCloud = owned + 2 < kCities || owned == kCities;
-  for (int city = MilestoneSet::kCities - 1; city < owned; city += MilestoneSet::kCities) plan.signs.push_back(city);
+  for (int city = MilestoneSet::kCities - 1; city < owned; city += MilestoneSet::kCities)
+    plan.signs.push_back(city);
   return plan;
 }
 

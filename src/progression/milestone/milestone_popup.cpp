@@ -62,8 +62,10 @@ void MilestonePopup::SetUpChest(int index) {
   row.Find("ChestSection/Right/AmountOfStars").SetActive(missing > 0);
   row.Find("ChestSection/Right/OpenButton").SetActive(missing <= 0);
   row.Find("ChestSection/Star/NumberOfStars").SetText(std::to_string(MilestoneSet::chestReq[index]));
-  row.Find("ChestSection/Right/AmountOfStars").SetText(fmt::format("{} Star{}", missing, missing == 1 ? "" : "s"));
-  row.Find("AmountOfCurrencyEarnedParent/CurrencyAmount").SetText(std::to_string(MilestoneSet::kGemsPerChest));
+  row.Find("ChestSection/Right/AmountOfStars")
+      .SetText(fmt::format("{} Star{}", missing, missing == 1 ? "" : "s"));
+  row.Find("AmountOfCurrencyEarnedParent/CurrencyAmount")
+      .SetText(std::to_string(MilestoneSet::kGemsPerChest));
 }
 
 void MilestonePopup::ChestClicked(int index) {

@@ -1,4 +1,5 @@
-// One milestone set: its cities' stars and its four chests. A child of the map's menu, hidden until asked for.
+// One milestone set: its cities' stars and its four chests. A child of the map's menu, hidden until asked
+// for.
 #pragma once
 
 #include <vector>

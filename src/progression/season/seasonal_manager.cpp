@@ -13,7 +13,8 @@ bool SeasonalManager::ActivateSeasonalContent() {
   if (!city) return false;
   core::PlayerProfile& profile = *core::PlayerProfile::Instance;
   if (!profile.DoesUserOwnCity(city->GetId())) {
-    profile.AddSeasonalUsersCity(core::GameFactory::CreateNewSeasonalCityForUser(season.GetId(), city->GetId()));
+    profile.AddSeasonalUsersCity(
+        core::GameFactory::CreateNewSeasonalCityForUser(season.GetId(), city->GetId()));
   }
   return true;
 }

@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/services/settings_store.h"
+#include "progression/map/map_canvas.h"
 #include "progression/tutorial/dialogues.h"
 #include "progression/tutorial/tutorial_screens.h"
 
@@ -138,6 +139,7 @@ void TutorialManager::NextWelcomeLine() {
   ShowWelcomeLine();
   if (line == Dialogues::kCoinsLine) Menu::Current()->ShowWelcomePopUp();
   if (pointsAtCity) {
+    Scene::Find<MapCanvas>()->CheckOpenCities();
     Menu::Current()->ShowCityTutorial();
   }
 }
@@ -237,9 +239,13 @@ void TutorialManager::CloseAllTutorial() {
   Menu::Current()->ActivateAllBottomBarButton();
 }
 
-void TutorialManager::ShowHint(TutorialState state, const Node& overlay, std::string_view button) {
+void TutorialManager::ShowHint(TutorialState state, const Node& overlay, const char* button) {
   // A hint would end the welcome before it has put the cities on the map and freed the bottom bar.
   if (tutorialState == State::WELCOME) return;
+  // Nor does it talk over a city's unlocking.
+  if (const auto map = Scene::Find<MapCanvas>(); map && map->IsUnlocking()) {
+    return After(1, [=, this] { ShowHint(state, overlay, button); });
+  }
   tutorialState = state;
   DialoguePanel.SetActive(true);
   EnableCheckDialogueLayer();
@@ -248,6 +254,7 @@ void TutorialManager::ShowHint(TutorialState state, const Node& overlay, std::st
 }
 
 bool TutorialManager::CloseHint(const Node& overlay, std::string_view name) {
+  CancelInvoke();
   if (!overlay.ActiveSelf()) return false;
   Log::Info("Close {} Tutorial", name);
   for (const Node& part : {layer, DialoguePanel, overlay}) part.SetActive(false);

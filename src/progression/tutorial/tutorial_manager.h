@@ -52,7 +52,7 @@ class TutorialManager : public Component {
   void EndWelcome();
   void ShowPostGameLine();
   void NextPostGameLine();
-  void ShowHint(TutorialState state, const Node& overlay, std::string_view button);
+  void ShowHint(TutorialState state, const Node& overlay, const char* button);
   bool CloseHint(const Node& overlay, std::string_view name);
   Routine PointAt(Node overlay, Node target);
 
