@@ -15,6 +15,9 @@ Item {
     property bool inCasino: false
 
     readonly property string instantGamePrefab: "shell/popups/InstantGamePopup"
+    readonly property string charmPopUpPrefab: "round/pregame/CharmPopup"
+    readonly property string notEnoughGemsPrefab: "round/pregame/NotEnoughGemsPopup"
+    readonly property string powerupPrefab: "round/powerups/Inventory"
     readonly property string exitPrefab: "shell/popups/ExitPopup"
     readonly property string exitGamePrefab: "shell/popups/QuitPopup"
     readonly property string welcomePrefab: "shell/popups/WelcomePopup"

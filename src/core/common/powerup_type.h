@@ -32,6 +32,7 @@ inline constexpr int kPassivePowerupKinds = 6;
 
 // Gems to activate or to buy one, by PowerupType.
 inline constexpr std::array<int, kPowerupKinds> powerupPrice{10, 10, 5, 5, 5, 5};
+constexpr int PriceOf(PowerupType type) { return powerupPrice.at(static_cast<std::size_t>(type)); }
 
 std::string GetTitle(PowerupType type);
 std::string GetDescription(PowerupType type);

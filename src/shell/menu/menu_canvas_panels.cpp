@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "economy/ads/ad_manager.h"
 #include "economy/store/store_center.h"
+#include "round/powerups/powerup_inventory.h"
 #include "shell/menu/menu_canvas.h"
 #include "shell/menu/menu_hints.h"
 
@@ -74,8 +75,8 @@ void MenuCanvas::OpenPowerupInventory() {
   const bool wasOpen = isPowerupInventoryOpen;
   CloseTopPopup();
   if (wasOpen) return;
-  // TO WIRE (pregame): CreatePanel("powerupPrefab", isPowerupInventoryOpen), a CenterPopup;
-  // InitPowerupInventory
+  const Node inventory = CreatePanel("powerupPrefab", isPowerupInventoryOpen);
+  inventory.GetComponent<round::PowerupInventory>()->InitPowerupInventory();
   Log::Info("Open Inventory");
 }
 

@@ -6,6 +6,8 @@
 #include "core/record/player_profile.h"
 #include "economy/offers/offers.h"
 #include "platform/services/settings_store.h"
+#include "round/pregame/pop_up_charm.h"
+#include "round/pregame/pregame_select.h"
 #include "shell/menu/menu_canvas.h"
 #include "shell/menu/menu_hints.h"
 #include "shell/rules/startup_deal.h"
@@ -74,22 +76,21 @@ void MenuCanvas::ShowCharmPopUp(const Node& charm, [[maybe_unused]] bool state, 
   Log::Info("Show Charm Pop...1...");
   if (Settings().GetInt(charm.Name()) > 0 || core::GameStats::InstantGame) {
     Log::Info("Show Charm Pop...2...");
-    // TO WIRE (pregame): PregameSelect::EquipPowerUp(charm)
-    return;
+    return Scene::Find<round::PregameSelect>()->EquipPowerUp(charm);
   }
   Log::Info("Show Charm Pop...3...");
-  // TO WIRE (pregame): Create("charmPopUpPrefab"), PopUpCharm::SetCurrentCharm, isPopup = true
+  Create("charmPopUpPrefab").GetComponent<round::PopUpCharm>()->SetCurrentCharm(charm);
 }
 
-void MenuCanvas::ShowNotEnoughGemsPopUp([[maybe_unused]] int cost) {
+void MenuCanvas::ShowNotEnoughGemsPopUp(int cost) {
   if (isPopup) return;
   Log::Info("Show Not Enough Gems Pop...1...");
-  if (Settings().GetInt("Not Enough Gems") > 0) {
+  if (Settings().GetInt(round::PopUpCharm::kNotEnoughGemsKey) > 0) {
     Log::Info("Show Not Enough Gems Pop...2...");
     return OpenStore(static_cast<int>(core::Enumerators::StoreTab::Gems));
   }
   Log::Info("Show Not Enough Gems Pop...3...");
-  // TO WIRE (pregame): Create("NotEnoughGemsPrefab"), PopUpCharm::SetPowerUpCost, isPopup = true
+  Create("notEnoughGemsPrefab").GetComponent<round::PopUpCharm>()->SetPowerUpCost(cost);
 }
 
 void MenuCanvas::RateUsPopUp() {
