@@ -3,6 +3,8 @@ import QtQuick
 import Bingo
 import "../round/balls"
 import "../round/gameover"
+import "../round/powerups"
+import "../round/pregame"
 import "../round/scene"
 import "../round/seat"
 import "../shell"
@@ -25,7 +27,7 @@ Item {
 
         Picture { objectName: "Background"; anchors.fill: parent; mode: Picture.Cover }
         Bats { objectName: "BackgroundCharacters"; visible: false }
-        Item { visible: !gameOver.visible; CityTitle { aside: ballRow.shown } }
+        Item { visible: !gameOver.visible; CityTitle { aside: ballRow.shown; room: pregame.headerUsed } }
         Host { standIn: seat.playing; cheering: celebration.playing }
         BingoFox {}
 
@@ -33,12 +35,11 @@ Item {
         Seat { id: seat }
         WinCondition { visible: seat.playing }
 
-        // The power-up bar, the charm and the stage panel go here.
-
         Announcement { visible: seat.playing }
         Chart { available: seat.playing }
 
-        // "TicketBuy" and its buttons go here.
+        Powerups {}
+        PregameScreen { id: pregame }
 
         GameOverParent { id: gameOver }
         Celebration { id: celebration }

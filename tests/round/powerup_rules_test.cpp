@@ -15,7 +15,8 @@ using enum core::PowerupType;
 using core::PassivePowerupType;
 using Kinds = std::vector<core::PowerupType>;
 
-PowerupQueue QueueOf(const PowerupQueue::Counts& owned, PassivePowerupType passive = PassivePowerupType::NONE) {
+PowerupQueue QueueOf(const PowerupQueue::Counts& owned,
+                     PassivePowerupType passive = PassivePowerupType::NONE) {
   PowerupQueue queue({AUTO_DAUB, INSTANT_BINGO, BONUS_SQUARE, RANDOM_DAUB, LUCKY_CANDLE, TREASURE_CHEST});
   queue.Rebuild(owned, passive);
   return queue;

@@ -11,6 +11,8 @@ Item {
     readonly property real sheetHeight: Math.min(800, RoundLayout.bottom - RoundLayout.sheetTop - 140)
     readonly property rect sheet: Qt.rect(RoundLayout.middle - sheetWidth / 2, RoundLayout.sheetTop, sheetWidth, sheetHeight)
     readonly property real sheetWidth: Math.min(900, RoundLayout.right - RoundLayout.left)
+    // What the waiting panel takes from the bottom of the header.
+    readonly property real headerUsed: waiting.visible ? waiting.height + 8 : 0
 
     anchors.fill: parent
 
@@ -33,7 +35,7 @@ Item {
             objectName: "Fitter"
             anchors.fill: parent
 
-            WaitingPanel { x: RoundLayout.left; y: RoundLayout.sheetTop - height - 8 }
+            WaitingPanel { id: waiting; x: root.sheet.x; y: RoundLayout.sheetTop - height - 8 }
             TicketPage { place: root.sheet; city: screen.city; level: screen.level; doubleShadow: screen.charm === 5 }
             CharmPage { place: root.sheet; cards: screen.cards; charm: screen.charm }
             Dealing { x: RoundLayout.middle; y: root.sheet.y + root.sheet.height / 2; cards: screen.cards; level: screen.level }

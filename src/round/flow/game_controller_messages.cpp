@@ -60,7 +60,7 @@ void GameController::StartRoomActivities(GameState state, int remaining, int bal
   if (state != GameState::GAME_OVER) currentState = state;
   if (currentState == GameState::GAME_INIT) GameStateEvent.Raise(currentState);
   connecting.SetActive(false);
-  if (!core::GameStats::TutorialGame) ticketBuy.SetActive(true);
+  ticketBuy.SetActive(true);
 
   gameClosed = state == GameState::GAME_RUNNING && (firstTime || BallsLeftToJoin(ballCount) < 1);
   if (gameClosed) {
@@ -71,6 +71,7 @@ void GameController::StartRoomActivities(GameState state, int remaining, int bal
     ShowShortWait();
   }
   if (std::exchange(firstTime, false)) SoundManager::Instance->PlayLevelWelcomeSound();
+  if (!core::GameStats::TutorialGame) ticketBuy.GetComponent<PregameSelect>()->Open();
 }
 
 void GameController::ShowUserCount(int tickets, int players) {

@@ -1,8 +1,8 @@
 #include "round/powerups/charm_display.h"
 
 #include "core/screen/screen_fit.h"
-#include "platform/engine/log.h"
 #include "core/sound/sound_manager.h"
+#include "platform/engine/log.h"
 
 namespace bingo::round {
 namespace {

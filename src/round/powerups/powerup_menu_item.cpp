@@ -10,7 +10,9 @@ void PowerupMenuItem::Awake() {
   OnClick(node(), [this] { Scene::Find<PowerupSystem>()->PowerupSelect(Kind()); });
 }
 
-core::PowerupType PowerupMenuItem::Kind() const { return static_cast<core::PowerupType>(std::stoi(node().Name())); }
+core::PowerupType PowerupMenuItem::Kind() const {
+  return static_cast<core::PowerupType>(std::stoi(node().Name()));
+}
 
 void PowerupMenuItem::Refresh(core::PowerupType next) const {
   const int owned = core::PlayerProfile::Instance->PowerupCount[Kind()];

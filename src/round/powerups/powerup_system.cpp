@@ -35,7 +35,8 @@ void PowerupSystem::Awake() {
 
   GameController::GameStateEvent.Add(this, &PowerupSystem::OnGameStateChanged);
   GameController::CalledNumberEvent.Add(this, &PowerupSystem::OnNumberCalled);
-  PregameSelect::PassivePowerupSelectEvent.Add(this, [this](PassivePowerupType type) { CurrentPassivePowerupType = type; });
+  PregameSelect::PassivePowerupSelectEvent.Add(
+      this, [this](PassivePowerupType type) { CurrentPassivePowerupType = type; });
   PregameSelect::TicketLevelSelectEvent.Add(this, [this](int level) { cardLevel = level - 1; });
 }
 
@@ -51,7 +52,8 @@ void PowerupSystem::OnGameStateChanged(GameState state) {
 
 void PowerupSystem::Init() {
   dataController.SetActive(true);
-  dataController.Find("StageDataGroup/StageData/CityHeader/Text").SetText(Scene::FindAny<LevelSetup>()->GetCityName());
+  dataController.Find("StageDataGroup/StageData/CityHeader/Text")
+      .SetText(Scene::FindAny<LevelSetup>()->GetCityName());
   transformHolder.SetActive(true);
   SetCharge(0);
   SetDaubCount(0);
@@ -60,7 +62,8 @@ void PowerupSystem::Init() {
   UpdatePowerUpList();
 
   charm.Show(CurrentPassivePowerupType);
-  if (CurrentPassivePowerupType == PassivePowerupType::FREE_SQUARE) Invoke(&PowerupSystem::ShowGuitarFlowerAnim, 2);
+  if (CurrentPassivePowerupType == PassivePowerupType::FREE_SQUARE)
+    Invoke(&PowerupSystem::ShowGuitarFlowerAnim, 2);
   ShowUserCount(controller->ticketCounter, controller->playerCounter);
 }
 
@@ -79,7 +82,8 @@ void PowerupSystem::Reset() {
 void PowerupSystem::UpdatePowerUpList() {
   if (!queue) return;
   PowerupQueue::Counts owned;
-  for (int kind = 0; kind < core::kPowerupKinds; ++kind) owned[kind] = core::PlayerProfile::Instance->PowerupCount[kind];
+  for (int kind = 0; kind < core::kPowerupKinds; ++kind)
+    owned[kind] = core::PlayerProfile::Instance->PowerupCount[kind];
   queue->Rebuild(owned, CurrentPassivePowerupType);
   UpdatePowerupButton();
   RefreshPowerupMenu();

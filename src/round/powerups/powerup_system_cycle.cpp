@@ -75,10 +75,12 @@ bool PowerupSystem::CheckUsable() {
     OfferMorePowerups();
   } else if (!isPowerupAvailable) {
     const int missing = kDaubsToCharge - daubCount;
-    controller->gameMessage->Show(fmt::format("{} is not available, need {} more {}!", GetTitle(CurrentPowerupType),
-                                              missing, missing == 1 ? "daub" : "daubs"));
+    controller->gameMessage->Show(fmt::format("{} is not available, need {} more {}!",
+                                              GetTitle(CurrentPowerupType), missing,
+                                              missing == 1 ? "daub" : "daubs"));
   } else if (profile.PowerupCount[CurrentPowerupType] <= 0) {
-    Log::Info("Power Up Count is less than 1 or 0.... Current Powerup Type = {}", static_cast<int>(CurrentPowerupType));
+    Log::Info("Power Up Count is less than 1 or 0.... Current Powerup Type = {}",
+              static_cast<int>(CurrentPowerupType));
   } else if (profile.Gems < PriceOf(CurrentPowerupType)) {
     Log::Info("Current Gems is less than the Gems Price");
     Menu::Current()->OpenStore(static_cast<int>(StoreTab::Gems));
@@ -109,7 +111,8 @@ void PowerupSystem::PayForStockChange(PowerupType kind, int change) {
   PlayerProfile& profile = *PlayerProfile::Instance;
   profile.PowerupCount.Add(kind, change);
   Menu::Current()->UpdateGem(PriceOf(kind), false, profile.Gems);
-  core::EventManager::TriggerUpdateIntArrayValueEvent(core::FBKeys::POWERUP_COUNT, profile.PowerupCount.values());
+  core::EventManager::TriggerUpdateIntArrayValueEvent(core::FBKeys::POWERUP_COUNT,
+                                                      profile.PowerupCount.values());
 }
 
 Routine PowerupSystem::PowerupCooling() {
@@ -130,8 +133,8 @@ void PowerupSystem::NextPowerUpPressed() {
 
 void PowerupSystem::PressedGemCost() {
   if (CurrentPowerupType == PowerupType::NONE) return;
-  controller->gameMessage->Show(
-      fmt::format("It costs {} gem to use {} power-up", PriceOf(CurrentPowerupType), GetTitle(CurrentPowerupType)));
+  controller->gameMessage->Show(fmt::format("It costs {} gem to use {} power-up", PriceOf(CurrentPowerupType),
+                                            GetTitle(CurrentPowerupType)));
 }
 
 void PowerupSystem::OfferMorePowerups() {

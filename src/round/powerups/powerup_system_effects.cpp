@@ -1,8 +1,8 @@
 // What the power-ups, the charms and the start of play do to the player's tickets.
 #include "core/config/city_model.h"
 #include "core/record/player_profile.h"
-#include "platform/engine/log.h"
 #include "core/tuning/game_settings.h"
+#include "platform/engine/log.h"
 #include "round/card/ticket.h"
 #include "round/card/ticket_number.h"
 #include "round/powerups/cell_pickers.h"
@@ -71,16 +71,25 @@ void PowerupSystem::ApplyEffect(PowerupType kind) {
   }
 }
 
-void PowerupSystem::InstantBingo() { MarkEachTicket(*player, Planned(kInstantBingoChance), &TicketNumber::SetInstantBingo); }
+void PowerupSystem::InstantBingo() {
+  MarkEachTicket(*player, Planned(kInstantBingoChance), &TicketNumber::SetInstantBingo);
+}
 
-void PowerupSystem::RandomDaub() { MarkEachTicket(*player, PickDaubNumber, &TicketNumber::StrikeWithPowerup); }
+void PowerupSystem::RandomDaub() {
+  MarkEachTicket(*player, PickDaubNumber, &TicketNumber::StrikeWithPowerup);
+}
 
-void PowerupSystem::EnableTreasureChest() { MarkEachTicket(*player, PickAnyNumber, &TicketNumber::SetTreasureChest); }
+void PowerupSystem::EnableTreasureChest() {
+  MarkEachTicket(*player, PickAnyNumber, &TicketNumber::SetTreasureChest);
+}
 
-void PowerupSystem::EnableBonusSquare() { MarkEachTicket(*player, PickAnyNumber, &TicketNumber::SetBonusSquare); }
+void PowerupSystem::EnableBonusSquare() {
+  MarkEachTicket(*player, PickAnyNumber, &TicketNumber::SetBonusSquare);
+}
 
 void PowerupSystem::EnablePuzzlePiece() {
-  const int chance = core::PlayerProfile::Instance->CurrentCityClicked()->GetCityModel()->GetPuzzlePercentage();
+  const int chance =
+      core::PlayerProfile::Instance->CurrentCityClicked()->GetCityModel()->GetPuzzlePercentage();
   MarkEachTicket(*player, Planned(chance), &TicketNumber::SetPuzzleSquare);
 }
 

@@ -89,7 +89,8 @@ void PregameSelect::UnequipPowerUp(const Node& obj) {
 void PregameSelect::ChoosePassive(PassivePowerupType type) {
   passivePowerup = type;
   int index = 0;
-  for (const Node& toggle : passivePage.Find("Holder").Children()) toggle.SetOn(index++ == static_cast<int>(type));
+  for (const Node& toggle : passivePage.Find("Holder").Children())
+    toggle.SetOn(index++ == static_cast<int>(type));
   ShowChoice();
   PassivePowerupSelectEvent.Raise(type);
 }

@@ -75,7 +75,8 @@ void PregameSelect::PayForPassive() {
   PlayerProfile& player = *PlayerProfile::Instance;
   PassivePowerupSelectEvent.Raise(passivePowerup);
   player.PassivePowerupUsed.Add(passivePowerup, 1);
-  EventManager::TriggerUpdateIntArrayValueEvent(FBKeys::PASSIVE_POWERUP_USED, player.PassivePowerupUsed.values());
+  EventManager::TriggerUpdateIntArrayValueEvent(FBKeys::PASSIVE_POWERUP_USED,
+                                                player.PassivePowerupUsed.values());
   controller->deductedGems = PassivePowerUpCost;
   Menu::Current()->UpdateGem(PassivePowerUpCost, false, player.Gems);
 }

@@ -27,7 +27,8 @@ void Spotlight(const Node& part) {
 
 void PregameSelect::EnableDisableAllPreGameTutorial(bool flag) {
   const auto tutorial = TutorialManager::Current();
-  if (flag && tutorial && tutorial->isTutorial) tutorial->tutorialState = TutorialManager::TutorialState::GAME_OVER;
+  if (flag && tutorial && tutorial->isTutorial)
+    tutorial->tutorialState = TutorialManager::TutorialState::GAME_OVER;
 }
 
 void PregameSelect::ShowTicketShopTutorial(bool /*flag*/) {
@@ -47,7 +48,8 @@ void PregameSelect::ChangeDialogue(int counter, std::string_view dialogue) {
   }
   if (counter != kSecondOptionLine) return;
   const float shift = Screen::Aspect() >= 2 && Screen::Aspect() < 2.2f ? 80 : 100;
-  for (const char* path : {"Tutorial/Mask", "Tutorial/Dialogue"}) ticketShop.Find(path).SetAnchoredPosition({shift, 0});
+  for (const char* path : {"Tutorial/Mask", "Tutorial/Dialogue"})
+    ticketShop.Find(path).SetAnchoredPosition({shift, 0});
 }
 
 void PregameSelect::ShowCardLevelTutorial() {
