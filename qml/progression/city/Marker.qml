@@ -17,6 +17,7 @@ Item {
     // Of the unlock animation.
     property int frame: 0
     readonly property real away: parent ? parent.view.distanceTo(y - 60, height + 60) : Infinity
+    readonly property bool near: away < 500
 
     signal clicked
 
@@ -48,17 +49,18 @@ Item {
             anchors.fill: parent
             visible: root.away <= 0
 
-            Picture { id: island; objectName: "CityImage"; x: 10; width: 380; height: 300; opacity: root.dimmed && root.frame === 0 ? 0 : 1 }
+            Picture { id: island; objectName: "CityImage"; x: 10; width: 380; height: 300; ahead: root.near; opacity: root.dimmed && root.frame === 0 ? 0 : 1 }
             Picture {
                 id: unlit
 
                 anchors.fill: island
                 picture: island.picture
+                ahead: root.near && root.dimmed
                 grey: true
                 tint: "#b9b0e0"
                 visible: root.dimmed && opacity > 0
             }
-            Picture { id: host; objectName: "Headliner"; x: root.pointX < 0 ? -14 : 254; y: 96; width: 160; height: 160 }
+            Picture { id: host; objectName: "Headliner"; x: root.pointX < 0 ? -14 : 254; y: 96; width: 160; height: 160; ahead: root.near }
             Plate {
                 objectName: "Stats"
                 y: 316
@@ -102,7 +104,7 @@ Item {
                     Amount { objectName: "UnlockInformation"; icon: "Items/Icons/star"; size: 34 }
                 }
             }
-            Picture { objectName: "Title"; x: 10; y: 222; width: 380; height: 127 }
+            Picture { objectName: "Title"; x: 10; y: 222; width: 380; height: 127; ahead: root.near }
             StarRow { x: 22; y: 350 }
             Plate {
                 objectName: "Difficulty"

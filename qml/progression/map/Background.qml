@@ -1,4 +1,4 @@
-// The map's ground. Only the tiles in view are drawn.
+// The map's ground. Only the tiles in view, and the next either way, take memory.
 import QtQuick
 import Bingo
 
@@ -27,6 +27,7 @@ Item {
             mode: Picture.Cover
             picture: root.pictures[index] ?? ""
             visible: away <= 0
+            ahead: away < 500
         }
     }
 }

@@ -59,6 +59,7 @@ Item {
                 mode: Picture.Cover
                 picture: "Map/Clouds/bank"
                 visible: away <= 0
+                ahead: away < 500
             }
         }
     }

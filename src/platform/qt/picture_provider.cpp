@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -53,6 +54,12 @@ bool IsOpaque(const QImage& image) {
       return false;
   }
   return true;
+}
+
+// The software renderer skips whatever lies under an opaque picture.
+QImage WithoutUnusedAlpha(QImage image) {
+  if (image.width() > 300 && IsOpaque(image)) image.convertTo(QImage::Format_RGB32);
+  return image;
 }
 
 QString KeyOf(const PictureRequest& r) {
@@ -107,15 +114,27 @@ QImage PictureProvider::Render(const PictureRequest& request) const {
   return image;
 }
 
-std::shared_ptr<QSGTexture> PictureProvider::Texture(const PictureRequest& request, QQuickWindow& window) {
+std::future<QImage> PictureProvider::RenderAhead(const PictureRequest& request) const {
+  if (textures_.contains(KeyOf(request))) return {};
+  const auto task = std::make_shared<std::packaged_task<QImage()>>([request, added = added_] {
+    // A provider of its own, so that the worker shares nothing with the main thread.
+    PictureProvider own;
+    own.added_ = added;
+    return WithoutUnusedAlpha(own.Render(request));
+  });
+  std::future<QImage> image = task->get_future();
+  QThreadPool::globalInstance()->start([task] { (*task)(); });
+  return image;
+}
+
+std::shared_ptr<QSGTexture> PictureProvider::Texture(const PictureRequest& request, QQuickWindow& window,
+                                                     std::future<QImage> ahead) {
   const QString key = KeyOf(request);
   if (!textures_.contains(key)) {
     Trim(kSpareBytes);
-    QImage image = Render(request);
-    // The software renderer skips whatever lies under an opaque picture.
-    const bool opaque = image.width() > 300 && IsOpaque(image);
-    if (opaque) image.convertTo(QImage::Format_RGB32);
-    const auto options = opaque ? QQuickWindow::TextureIsOpaque : QQuickWindow::TextureHasAlphaChannel;
+    const QImage image = ahead.valid() ? ahead.get() : WithoutUnusedAlpha(Render(request));
+    const auto options =
+        image.hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
     textures_[key] = {std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, options)),
                       image.sizeInBytes()};
   }

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <future>
 #include <memory>
 
 class QQuickWindow;
@@ -20,6 +21,8 @@ struct PictureRequest {
   bool mirror = false;
   QString mask;
   qreal radius = 0;
+
+  bool operator==(const PictureRequest&) const = default;
 };
 
 class PictureProvider {
@@ -27,7 +30,11 @@ class PictureProvider {
   // Empty when there is no such picture.
   QSizeF SizeOf(const QString& picture);
   QImage Render(const PictureRequest& request) const;
-  std::shared_ptr<QSGTexture> Texture(const PictureRequest& request, QQuickWindow& window);
+  // Renders on a worker thread. There is nothing to wait for when the texture is at hand.
+  std::future<QImage> RenderAhead(const PictureRequest& request) const;
+  // `ahead` is RenderAhead's answer to the same request, if it was asked.
+  std::shared_ptr<QSGTexture> Texture(const PictureRequest& request, QQuickWindow& window,
+                                      std::future<QImage> ahead = {});
 
   // A PNG or JPEG from outside, under a path of the caller's choosing. False when it does not decode.
   bool Add(const QString& picture, QByteArray bytes);

@@ -39,7 +39,9 @@ void Picture::setPicture(const QString& picture) {
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const QSizeF part(ownSize_.width() * region_.width(), ownSize_.height() * region_.height());
-  if (!isVisible() || size().isEmpty() || part.isEmpty()) {
+  if (!(isVisible() || ahead_) || size().isEmpty() || part.isEmpty()) {
+    prepared_.reset();
+    preparedImage_ = {};
     delete old;
     return nullptr;
   }
@@ -57,7 +59,15 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
                       crop.width() / ownSize_.width(), crop.height() / ownSize_.height()};
   }
 
-  auto texture = Stage::Current().pictures().Texture(request, *window());
+  PictureProvider& pictures = Stage::Current().pictures();
+  if (!isVisible()) {
+    // What has just gone out of sight is kept, for it may as soon come back.
+    if (old) return old;
+    if (std::exchange(prepared_, request) != request) preparedImage_ = pictures.RenderAhead(request);
+    return nullptr;
+  }
+  if (std::exchange(prepared_, std::nullopt) != request) preparedImage_ = {};
+  auto texture = pictures.Texture(request, *window(), std::move(preparedImage_));
   auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
   if (!old) node->image = window()->createImageNode();
   node->image->setTexture(texture.get());

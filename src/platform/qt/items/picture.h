@@ -3,6 +3,9 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <optional>
+
+#include "platform/qt/picture_provider.h"
 
 namespace bingo {
 inline namespace platform {
@@ -26,6 +29,8 @@ class Picture : public QQuickItem {
   Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
   // Pixels per canvas pixel: more for a picture that is scaled up, less for a soft glow.
   Q_PROPERTY(qreal detail MEMBER detail_ NOTIFY lookChanged)
+  // It is about to be shown: while hidden it is rasterised on a worker thread, so that no frame waits for it.
+  Q_PROPERTY(bool ahead MEMBER ahead_ NOTIFY lookChanged)
 
  public:
   enum Mode { Fit, Cover, Stretch };
@@ -57,6 +62,9 @@ class Picture : public QQuickItem {
   QString mask_;
   qreal radius_ = 0;
   qreal detail_ = 1;
+  bool ahead_ = false;
+  std::optional<PictureRequest> prepared_;
+  std::future<QImage> preparedImage_;
 };
 
 }  // namespace platform

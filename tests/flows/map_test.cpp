@@ -1,0 +1,209 @@
+// The map: its cities, their unlocking, the milestone chests and the seasons.
+#include <gmock/gmock.h>
+
+#include "core/common/game_stats.h"
+#include "core/config/game_config.h"
+#include "core/record/game_factory.h"
+#include "flows/flow_test.h"
+#include "platform/engine/engine.h"
+
+namespace bingo::testing {
+namespace {
+
+using core::PlayerProfile;
+using ::testing::Contains;
+using ::testing::EndsWith;
+using ::testing::Not;
+
+constexpr char kToast[] = "PowerupToast/Image/Text";
+constexpr char kUnlockSound[] = "Sounds/Effects/unlockSFX";
+
+PlayerProfile& Player() { return *PlayerProfile::Instance; }
+
+// Owns the city with its first `goals` goals reached; the fourth brings the fifth star.
+void Reach(PlayerProfile& player, int cityId, int goals) {
+  if (!player.DoesUserOwnCity(cityId)) {
+    player.AddUsersCity(core::GameFactory::CreateNewCityForUser(cityId)).SetNewlyUnlockedFlag(false);
+  }
+  core::UsersCity& city = *player.GetUsersCityByModelId(cityId);
+  const core::CityModel& model = *city.GetCityModel();
+  using Kind = core::Enumerators::bingoType;
+  if (goals > 0) city.SetBingoCount(Kind::Normal, model.GetMaxAmountOfTotalBingosToComplete());
+  if (goals > 1) city.SetBingoCount(Kind::FourCorner, model.GetMaxAmountOfFourCornerBingosToComplete());
+  if (goals > 2) {
+    for (const int card : model.GetShadowCardIds()) city.ShadowCardCollected(card, 1);
+  }
+  if (goals > 3) player.AddPuzzlePiece(cityId, model.GetMaxAmountOfPuzzlePiecesToComplete());
+}
+
+class MapFlow : public FlowTest {
+ protected:
+  void LaunchWithGoals(const std::vector<int>& goalsByCity) {
+    LaunchAsRegular([&](PlayerProfile& player) {
+      for (int city = 0; city < std::ssize(goalsByCity); ++city) Reach(player, city, goalsByCity[city]);
+    });
+  }
+
+  void Restart() {
+    Launch();
+    WaitForScene("Map");
+    game->Wait(0.1);
+  }
+
+  bool InView(std::string_view path) {
+    const auto seen = game->See(path);
+    return seen.y >= 100 && seen.y + seen.height <= Screen::Size().y - 110;
+  }
+
+  int Stars(std::string_view row) { return game->See(row).node.Get<int>("earned"); }
+};
+
+TEST_F(MapFlow, ALockedCityOnlySaysWhatItTakes) {
+  LaunchWithGoals({1});
+  game->Wait(1);
+  Shot("map_new");
+  Tap("City1");
+  EXPECT_EQ(game->Text(kToast), "Collect 2 Stars to unlock San Francisco");
+  EXPECT_EQ(game->Text("City1/Locked/UnlockInformation"), "2");
+  EXPECT_FALSE(game->Sees("CityTitle"));
+  EXPECT_EQ(Player().CurrentCityClicked(), nullptr);
+  EXPECT_EQ(Player().GetAmountOfCitiesOwned(), 1);
+  game->Wait(0.5);
+  Shot("map_locked");
+}
+
+TEST_F(MapFlow, TheMarkerAndThePopupShowTheCitysProgressAndPlayCountsOneVisit) {
+  LaunchAsRegular([](PlayerProfile& player) {
+    Reach(player, 0, 3);
+    Reach(player, 1, 0);
+    player.IncreaseUserCityShadowcardCount(0, 1, 3);
+    player.AddPuzzlePiece(0, 1);
+  });
+  Tap("City0");
+  EXPECT_EQ(game->Text("City0/Stats/Bingos"), "6/6");
+  EXPECT_EQ(game->Text("City0/Stats/ShadowCards"), "3/3!");
+  EXPECT_EQ(game->Text("City0/Stats/PuzzlePieces"), "1/4");
+  EXPECT_EQ(Stars("City0/StarParent"), 3);
+  EXPECT_THAT(game->Sounds(), Contains("Cities/0/voice/select"));
+  EXPECT_EQ(game->Text("CallerName"), "Marlowe");
+  EXPECT_EQ(game->Text("Level1/Complete"), "81.25% Complete");
+  EXPECT_FALSE(game->Sees("Card[1]/Counter"));
+  EXPECT_EQ(game->Text("Card[2]/Counter"), "4");
+  game->Wait(1);
+  Shot("map_popup");
+
+  for (const auto& [goal, hint] : {std::pair{"Bingos", "Win 6 bingos to receive a Star!"},
+                                   {"FourCorners", "Win 1 Four-Corner-Bingo(s) to receive a Star!"},
+                                   {"ShadowCardsStat", "Get all 3 Shadow Cards to receive a Star!"},
+                                   {"PuzzlePieces", "Get all 4 Puzzle Pieces to receive a Star!"},
+                                   {"Complete", "Complete level to receive a Star!"}}) {
+    Tap(fmt::format("Level1/{}", goal));
+    EXPECT_EQ(game->Text(kToast), hint);
+  }
+
+  Tap("Level1/Play");
+  if (game->CanTap("Level1/Play")) game->Tap("Level1/Play");
+  EXPECT_FALSE(core::GameStats::TutorialGame.get());
+  Restart();
+  EXPECT_EQ(Player().GetUsersCityByModelId(0)->GetAmountOfTimesVisited(), 1);
+}
+
+TEST_F(MapFlow, StarsUnlockOneCityAVisit) {
+  // Enough for two more cities.
+  LaunchWithGoals({4, 4});
+  game->Wait(0.1);
+  EXPECT_EQ(Player().GetAmountOfCitiesOwned(), 3);
+  EXPECT_EQ(Player().CurrentCityUnlocked, 2);
+  for (int moment = 0; moment < 9; ++moment) {
+    Shot(fmt::format("map_unlock{}", moment));
+    if (moment == 2) {
+      EXPECT_TRUE(game->Sees("City2/Locked"));
+    }
+    game->Wait(0.8);
+  }
+  EXPECT_THAT(game->Sounds(), Contains(kUnlockSound));
+  EXPECT_TRUE(InView("City2/Stats"));
+  EXPECT_THAT(game->See("City2/Title").node.Picture(), EndsWith("Unlocked"));
+  EXPECT_FALSE(game->Sees("MilestoneSign0"));
+  game->Wait(3);
+  EXPECT_FALSE(game->Sees("City2/RightCloud/OtherClouds") || game->Sees("City2/RightCloud/CloudSelection"));
+  EXPECT_TRUE(game->Sees("City3/LeftCloud/OtherClouds"));
+  EXPECT_EQ(Player().GetAmountOfCitiesOwned(), 3);
+  Shot("map_unlock9");
+
+  Restart();
+  EXPECT_EQ(Player().GetAmountOfCitiesOwned(), 4);
+  EXPECT_TRUE(game->Sees("MilestoneSign0"));
+}
+
+TEST_F(MapFlow, ACityWhoseAnimationWasMissedIsUnlockedOnTheNextVisit) {
+  LaunchWithGoals({2});
+  game->Wait(0.5);
+  ASSERT_TRUE(Player().GetUsersCityByModelId(1)->IsNewlyUnlocked());
+  Restart();
+  EXPECT_TRUE(InView("City1/Stats"));
+  EXPECT_FALSE(game->Sees("City1/Locked"));
+  game->Wait(4);
+  EXPECT_THAT(game->Sounds(), Not(Contains(kUnlockSound)));
+}
+
+TEST_F(MapFlow, TheArrowsStepFromCityToCityAndHideWhenLeftAlone) {
+  LaunchWithGoals({4, 4, 4, 4, 4, 3, 1});
+  game->Wait(0.1);
+  for (int city = 6; city > 0; --city) {
+    EXPECT_TRUE(InView(fmt::format("City{}", city))) << city;
+    Shot(fmt::format("map_all{}", city));
+    Tap("BottomArrow");
+    game->Wait(1);
+  }
+  EXPECT_TRUE(InView("City0"));
+  EXPECT_FALSE(game->Sees("BottomArrow"));
+  Tap("TopArrow");
+  game->Wait(1);
+  EXPECT_TRUE(InView("City1"));
+
+  game->Wait(9);
+  EXPECT_FALSE(game->Sees("TopArrow"));
+  game->Drag(0, 200, "City1");
+  EXPECT_TRUE(game->Sees("TopArrow") && game->Sees("BottomArrow"));
+  EXPECT_FALSE(game->Sees("CityTitle"));
+}
+
+TEST_F(MapFlow, AMilestoneChestPaysOnce) {
+  LaunchWithGoals({4, 3, 3, 0});
+  Tap("MilestoneSign0");
+  EXPECT_EQ(game->Text("MilestonePopup/Frame/StarCount"), "11");
+  EXPECT_EQ(Stars("Cities/City[1]/StarParent"), 5);
+  EXPECT_EQ(game->Text("Chest2/ChestSection/Right/AmountOfStars"), "1 Star");
+  EXPECT_EQ(game->Text("Chest3/ChestSection/Right/AmountOfStars"), "4 Stars");
+  EXPECT_FALSE(game->Sees("Chest2/ChestSection/Right/OpenButton"));
+  game->Wait(1);
+  Tap("Chest0/ChestSection/Right/OpenButton");
+  EXPECT_FALSE(game->Sees("Chest0/ChestSection"));
+  EXPECT_EQ(Player().Gems, 200);
+  game->Wait(0.4);
+  Shot("map_milestones");
+  Tap("Frame/Close");
+
+  Restart();
+  Tap("MilestoneSign0");
+  EXPECT_EQ(game->Text("Chest0/AmountOfCurrencyEarnedParent/CurrencyAmount"), "100");
+  EXPECT_TRUE(game->Sees("Chest1/ChestSection/Right/OpenButton"));
+  EXPECT_EQ(Player().Gems, 200);
+}
+
+TEST_F(MapFlow, EveryOwnedCityCanStillBeReachedAfterALookAtTheSeason) {
+  options.now = DateTime::ParseIso("2026-12-20");
+  LaunchWithGoals({4, 4, 4, 4, 4, 0, 0});
+  Tap("SeasonalMap");
+  EXPECT_TRUE(InView("City8"));
+  EXPECT_FALSE(game->Sees("City1") || game->Sees("MilestoneSign0"));
+  game->Wait(1);
+  Shot("map_christmas");
+  Tap("ReturnToMainMap");
+  EXPECT_FALSE(game->Sees("City8"));
+  EXPECT_TRUE(InView("City6"));
+}
+
+}  // namespace
+}  // namespace bingo::testing
