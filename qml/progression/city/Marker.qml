@@ -31,7 +31,9 @@ Item {
     y: -pointY - 150
     width: 400
     height: 456
+    onDimmedChanged: if (frame > 0) arrive.start()
 
+    NumberAnimation { id: arrive; targets: [stats, stars, difficulty]; property: "opacity"; from: 0; to: 1; duration: 400 }
     Loader {
         x: root.width / 2
         y: 170
@@ -60,8 +62,21 @@ Item {
                 tint: "#b9b0e0"
                 visible: root.dimmed && opacity > 0
             }
-            Picture { id: host; objectName: "Headliner"; x: root.pointX < 0 ? -14 : 254; y: 96; width: 160; height: 160; ahead: root.near }
+            Picture {
+                id: host
+
+                objectName: "Headliner"
+                // On the side away from the arrow.
+                x: root.pointX < 0 ? -14 : 254
+                y: 96
+                width: 160
+                height: 160
+                detail: animator.active ? 1.5 : 1
+                ahead: root.near
+            }
             Plate {
+                id: stats
+
                 objectName: "Stats"
                 y: 316
                 width: 400
@@ -74,7 +89,7 @@ Item {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 86
-                    spacing: 12
+                    spacing: 9
 
                     Stat { objectName: "Bingos"; icon: "Items/Icons/bingo" }
                     Stat { objectName: "FourCorners"; icon: "Items/Icons/four_corners" }
@@ -105,8 +120,10 @@ Item {
                 }
             }
             Picture { objectName: "Title"; x: 10; y: 222; width: 380; height: 127; ahead: root.near }
-            StarRow { x: 22; y: 350 }
+            StarRow { id: stars; x: 22; y: 350 }
             Plate {
+                id: difficulty
+
                 objectName: "Difficulty"
                 x: 266
                 y: 356
@@ -147,10 +164,11 @@ Item {
                 NumberAnimation { target: root; property: "frame"; from: 1; to: 11; duration: 1100 }
                 NumberAnimation { target: unlit; property: "opacity"; to: 0; duration: 1100; easing.type: Easing.InQuad }
                 NumberAnimation { target: price; property: "opacity"; to: 0; duration: 400 }
-                NumberAnimation { target: body; property: "scale"; to: 1.12; duration: 1100; easing.type: Easing.InOutQuad }
+                NumberAnimation { target: body; property: "scale"; to: 1.08; duration: 1100; easing.type: Easing.InOutQuad }
             }
             ScriptAction { script: animator.cue("fireworksSFX") }
-            NumberAnimation { target: host; property: "scale"; to: 1.45; duration: 320; easing.type: Easing.OutBack }
+            PropertyAction { target: host; property: "transformOrigin"; value: root.pointX < 0 ? Item.BottomLeft : Item.BottomRight }
+            NumberAnimation { target: host; property: "scale"; to: 1.3; duration: 320; easing.type: Easing.OutBack }
             PauseAnimation { duration: 2300 }
             ParallelAnimation {
                 NumberAnimation { target: host; property: "scale"; to: 1; duration: 400; easing.type: Easing.InOutQuad }

@@ -5,5 +5,5 @@ import Bingo
 Marker {
     Script { type: "SeasonalCity" }
 
-    Picture { objectName: "InfoTag"; x: 290; y: -50; width: 120; height: 120 }
+    Picture { objectName: "InfoTag"; x: 10; y: -20; width: 120; height: 120 }
 }

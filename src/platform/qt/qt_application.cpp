@@ -1,11 +1,14 @@
 #include "platform/qt/qt_application.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <cstdlib>
 
 #include "platform/engine/log.h"
@@ -46,6 +49,17 @@ bool HasHardwareOpenGl() {
   return !renderer.contains("llvmpipe") && !renderer.contains("softpipe") && !renderer.contains("Software");
 }
 
+// Qt trusts compiled QML even after the C++ items under it have changed, and then sets the wrong properties.
+// So each program keeps a cache of its own, and starts a new one when it has been rebuilt.
+void UseOwnQmlCache() {
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  QDir caches(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+              QString("/qml-%1").arg(qHash(program.filePath(), 0), 0, 16));
+  const QString current = caches.filePath(QString::number(program.lastModified().toMSecsSinceEpoch()));
+  if (!QFile::exists(current)) caches.removeRecursively();
+  qputenv("QML_DISK_CACHE_PATH", QFile::encodeName(current));
+}
+
 }  // namespace
 
 void EnsureQtApplication(bool offscreen) {
@@ -67,6 +81,7 @@ void EnsureQtApplication(bool offscreen) {
   application = new QGuiApplication(argc, argv);
   qInstallMessageHandler(OnMessage);
   QGuiApplication::setDesktopFileName(name);
+  UseOwnQmlCache();
 
   if (offscreen || (!rendererChosen && !HasHardwareOpenGl())) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
