@@ -30,7 +30,7 @@ ListRow {
         Repeater {
             model: 3
 
-            Label { objectName: "Item"; width: root.width - 380; size: 30; horizontalAlignment: Text.AlignLeft; visible: false }
+            Label { objectName: "Item"; width: 238; size: 30; horizontalAlignment: Text.AlignLeft; visible: false }
         }
     }
     Plate {
