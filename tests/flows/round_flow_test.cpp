@@ -1,0 +1,116 @@
+#include "flows/round_flow_test.h"
+
+#include "platform/engine/engine.h"
+#include "room/offline_constants.h"
+
+namespace bingo::testing {
+namespace {
+
+std::string Tab(int ticket) { return fmt::format("Tab{}", ticket); }
+
+}  // namespace
+
+void RoundFlowTest::EnterCity(int city) {
+  Tap(fmt::format("City{}", city));
+  game->Wait(1);
+  Tap("CityStatsPopup/Play");
+  WaitForScene("Level1");
+}
+
+void RoundFlowTest::BuyTickets(int count, std::string_view level, int charm) {
+  WaitToSee("TicketShop");
+  game->Wait(1);
+  Tap(fmt::format("Cards{}", count));
+  if (!level.empty()) Tap(fmt::format("CardLevel/Holder/{}", level));
+  Tap("ButtonContainer/Play");
+  game->Wait(1);
+  if (charm >= 0) {
+    Tap(fmt::format("Charm{}", charm));
+    game->Wait(1);
+    if (game->Sees("Equip")) Tap("Equip");
+  }
+  Tap("ButtonContainer/Play");
+  WaitForPlay();
+}
+
+void RoundFlowTest::WaitForPlay() {
+  WaitToSee("BingoButton");
+  called.clear();
+  claims = 0;
+}
+
+int RoundFlowTest::NextBall() {
+  if (!Playing()) return 0;
+  const Node row = game->See("BallHolder").node;
+  const auto newest = [&] {
+    int number = 0;
+    for (const Node& child : row.Children()) {
+      if (child.Name() == "Ball") number = std::stoi(child.Find("Number").Text());
+    }
+    return number;
+  };
+  const int last = called.empty() ? 0 : called.back();
+  WaitUntil("a ball", [&] { return !row.ActiveInHierarchy() || newest() != last; });
+  if (!row.ActiveInHierarchy()) return 0;
+  called.push_back(newest());
+  return called.back();
+}
+
+int RoundFlowTest::ShownTicket() {
+  int ticket = 1;
+  while (!game->See(Tab(ticket)).node.IsOn()) ++ticket;
+  return ticket;
+}
+
+void RoundFlowTest::ShowTicket(int ticket) {
+  if (ShownTicket() != ticket) Tap(Tab(ticket));
+}
+
+std::vector<int> RoundFlowTest::NumbersOnShow() {
+  std::vector<int> numbers;
+  for (const Node& child : game->See(fmt::format("Ticket{}", ShownTicket())).node.Children()) {
+    if (const int number = std::atoi(child.Name().c_str())) numbers.push_back(number);
+  }
+  return numbers;
+}
+
+std::string RoundFlowTest::Cell(int number) { return fmt::format("Ticket{}/{}", ShownTicket(), number); }
+
+bool RoundFlowTest::Daub(int number) {
+  const std::string cell = Cell(number);
+  if (!game->CanTap(cell)) return false;
+  game->Tap(cell);
+  return true;
+}
+
+bool RoundFlowTest::PlayBall(bool claim) {
+  const int number = NextBall();
+  for (int ticket = 1; ticket <= room::kMaxTickets && Playing() && game->CanTap(Tab(ticket)); ++ticket) {
+    ShowTicket(ticket);
+    Daub(number);
+    if (!claim || !BingoBegs()) continue;
+    game->Tap("BingoButton");
+    ++claims;
+  }
+  return Playing();
+}
+
+void RoundFlowTest::PlayRound() {
+  while (PlayBall()) {
+  }
+}
+
+void RoundFlowTest::CollectRewards() {
+  WaitUntil(
+      "the end screen",
+      [&] {
+        for (const char* control : {"RewardPopup/Collect", "DialoguePanel/Layer"}) {
+          if (game->CanTap(control)) game->Tap(control);
+        }
+        game->Wait(0.4);
+        return game->CanTap("GotoMap");
+      },
+      120);
+}
+
+}  // namespace bingo::testing
