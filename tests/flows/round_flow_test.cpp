@@ -13,7 +13,7 @@ std::string Tab(int ticket) { return fmt::format("Tab{}", ticket); }
 void RoundFlowTest::EnterCity(int city) {
   Tap(fmt::format("City{}", city));
   game->Wait(1);
-  Tap("CityStatsPopup/Play");
+  Tap("Play");
   WaitForScene("Level1");
 }
 

@@ -205,7 +205,8 @@ TEST_F(RoundTable, EveryCityHasItsSkinAndItsVoice) {
   for (int season = 1; season <= 2; ++season)
     record.AddSeasonalUsersCity(core::GameFactory::CreateNewSeasonalCityForUser(season, 6 + season));
 
-  const char* const hosts[] = {"Marlowe", "Otis", "Ruby", "Frankie", "Percy", "Livia", "Coral", "Hex", "Nils"};
+  const char* const hosts[] = {"Marlowe", "Otis",  "Ruby", "Frankie", "Percy",
+                               "Livia",   "Coral", "Hex",  "Nils"};
   for (int city = 0; city <= 8; ++city) {
     record.SetCurrentCityClicked(city);
     Scene::Load("Level1");

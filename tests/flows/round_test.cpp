@@ -104,12 +104,14 @@ TEST_F(RoundFlow, FourTicketsSurviveAWrongDaubAndAWrongClaim) {
   StartRound(4, 1000, "Gold");
   EXPECT_EQ(Record().Coins, 5000 - 4 * kTicketPrice);
   EXPECT_EQ(game->See("Ticket1/Background").node.Picture(), "Items/Cards/Gold/Background");
-  for (int tab = 1; tab <= 4; ++tab) EXPECT_EQ(game->Sees(fmt::format("Tab{}/shadowCardIcon", tab)), tab <= 2);
+  for (int tab = 1; tab <= 4; ++tab)
+    EXPECT_EQ(game->Sees(fmt::format("Tab{}/shadowCardIcon", tab)), tab <= 2);
   EXPECT_FALSE(game->CanTap(Cell(-1)));
   game->Wait(0.7);
   Shot("four-start");
 
-  // Before the first ball every daub is wrong: a tap crosses the cell, the next clears it, and neither counts.
+  // Before the first ball every daub is wrong: a tap crosses the cell, the next clears it, and neither
+  // counts.
   ShowTicket(3);
   EXPECT_FALSE(game->Sees("Ticket1/Background"));
   const int uncalled = NumbersOnShow().front();

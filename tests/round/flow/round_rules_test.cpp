@@ -13,8 +13,8 @@ TEST(Countdown, OffersATipOrTheSlotGameOnlyToAPlayerWithTickets) {
     int totalGames;
     std::optional<Pastime> expected;
   } cases[] = {
-      {-1, true, 9, kNothing}, {3, false, 9, kNothing}, {4, true, 9, kTip},   {6, true, 9, kTip},
-      {7, true, 4, kSlots},    {7, true, 3, kTip},      {5, false, 9, {}},    {8, false, 9, {}},
+      {-1, true, 9, kNothing}, {3, false, 9, kNothing}, {4, true, 9, kTip}, {6, true, 9, kTip},
+      {7, true, 4, kSlots},    {7, true, 3, kTip},      {5, false, 9, {}},  {8, false, 9, {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PastimeFor(c.seconds, c.holdsTickets, c.totalGames), c.expected)
