@@ -27,6 +27,7 @@ Item {
 
         Picture { objectName: "Background"; anchors.fill: parent; mode: Picture.Cover }
         Bats { objectName: "BackgroundCharacters"; visible: false }
+        Scrim { visible: seat.playing }
         Item { visible: !gameOver.visible; CityTitle { aside: ballRow.shown; room: pregame.headerUsed } }
         Host { standIn: seat.playing; cheering: celebration.playing }
         BingoFox {}
@@ -34,11 +35,10 @@ Item {
         BallRow { id: ballRow }
         Seat { id: seat }
         WinCondition { visible: seat.playing }
-
+        Powerups {}
         Announcement { visible: seat.playing }
         Chart { available: seat.playing }
 
-        Powerups {}
         PregameScreen { id: pregame }
 
         GameOverParent { id: gameOver }

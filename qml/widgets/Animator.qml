@@ -21,6 +21,8 @@ Item {
     property bool active: true
     // Plays whenever the animator is shown or switched on with nothing else asked for.
     property string initial
+    // For clips that end in a lasting look: hidden, they jump to their end instead of stopping or waiting.
+    property bool skipsWhenHidden: false
     property string current
     readonly property bool running: playing !== null && playing.running
 
@@ -34,12 +36,14 @@ Item {
         if (playing)
             playing.stop();
         current = name;
-        waiting = live ? "" : name;
+        waiting = live || skipsWhenHidden ? "" : name;
         for (let i = 0; i < clips.length; ++i) {
             if (clips[i].name === name) {
                 playing = clips[i];
-                if (live)
+                if (!waiting)
                     playing.start();
+                if (!waiting && !live)
+                    playing.complete();
                 return;
             }
         }
@@ -48,7 +52,7 @@ Item {
 
     function follow() {
         if (!live && playing)
-            playing.stop();
+            skipsWhenHidden ? playing.complete() : playing.stop();
         else if (live && !running && (waiting || initial))
             play(waiting || initial);
     }

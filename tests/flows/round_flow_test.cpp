@@ -17,9 +17,13 @@ void RoundFlowTest::EnterCity(int city) {
   WaitForScene("Level1");
 }
 
-void RoundFlowTest::BuyTickets(int count, std::string_view level, int charm) {
-  WaitToSee("TicketShop");
+void RoundFlowTest::WaitForTicketPage() {
+  WaitUntil("the ticket page", [&] { return game->CanTap("Cards1"); });
   game->Wait(1);
+}
+
+void RoundFlowTest::BuyTickets(int count, std::string_view level, int charm) {
+  WaitForTicketPage();
   Tap(fmt::format("Cards{}", count));
   if (!level.empty()) Tap(fmt::format("CardLevel/Holder/{}", level));
   Tap("ButtonContainer/Play");
@@ -104,7 +108,7 @@ void RoundFlowTest::CollectRewards() {
   WaitUntil(
       "the end screen",
       [&] {
-        for (const char* control : {"RewardPopup/Collect", "DialoguePanel/Layer"}) {
+        for (const char* control : {"RewardPopup/Collect", "DialoguePanel/Layer", "NoThanks"}) {
           if (game->CanTap(control)) game->Tap(control);
         }
         game->Wait(0.4);

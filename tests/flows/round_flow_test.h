@@ -13,6 +13,7 @@ class RoundFlowTest : public FlowTest {
  protected:
   // From the map to the game scene.
   void EnterCity(int city = 0);
+  void WaitForTicketPage();
   // From the ticket page to the start of play. `level` is "Bronze" to "Platinum"; `charm` is a kind to equip.
   void BuyTickets(int count, std::string_view level = {}, int charm = -1);
   // For a round that buys its own tickets.
@@ -33,7 +34,7 @@ class RoundFlowTest : public FlowTest {
   // Waits for a ball, daubs it on every ticket and, if `claim`, claims each line. False once play is over.
   bool PlayBall(bool claim = true);
   void PlayRound();
-  // Collects every reward and sits through the host's remarks, up to the end screen's buttons.
+  // Collects every reward and gets past the remarks and the rating popup, up to the end screen's buttons.
   void CollectRewards();
 
   // The balls seen and the claims made since play started.

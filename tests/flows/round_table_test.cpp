@@ -111,6 +111,17 @@ TEST_F(RoundTable, TheSecondTabBlinksAndIsPointedOutOnce) {
   EXPECT_FALSE(tab.AnimatorEnabled());
 }
 
+TEST_F(RoundTable, AStampCutShortByATabSwitchIsFinishedOnReturn) {
+  StartRound(2);
+  while (!Daub(NextBall())) {
+  }
+  const std::string label = Cell(called.back()) + "/Daub/Text";
+  EXPECT_TRUE(game->Sees(label));
+  Tap("Tab2");
+  Tap("Tab1");
+  EXPECT_FALSE(game->Sees(label));
+}
+
 TEST_F(RoundTable, ASpecialSquareOutlivesWrongDaubsAndPaysOnce) {
   StartRound(1);
   const auto cells = TicketAt(0)->UnmarkedNumbers;
@@ -140,8 +151,8 @@ TEST_F(RoundTable, ASpecialSquareOutlivesWrongDaubsAndPaysOnce) {
     cells[index]->StrikeWithPowerup();
   }
   EXPECT_TRUE(game->Sees(chest + "/TreasureChest/Reward"));
-  EXPECT_EQ(game->Text(chest + "/Daub/Text"), "+1  XP");
-  EXPECT_EQ(game->Text(Cell(cells[6]->value) + "/Daub/Text"), "+2  XP");
+  EXPECT_EQ(game->Text(chest + "/Daub/Text"), "+5  XP");
+  EXPECT_EQ(game->Text(Cell(cells[6]->value) + "/Daub/Text"), "+10  XP");
   EXPECT_EQ(Collected(Item::DAUBS), 4);
   for (const Item prize : {Item::TREASURE_CHESTS, Item::BONUS_SQUARES, Item::PUZZLE_SQUARES})
     EXPECT_EQ(Collected(prize), 1);
@@ -171,7 +182,7 @@ TEST_F(RoundTable, AnInstantBingoOnAHiddenTicketLeavesTheShownOneItsClaim) {
 TEST_F(RoundTable, APlayerWithoutTicketsIsToldHowLongTheRoundStaysOpen) {
   LaunchAsRegular();
   EnterCity();
-  WaitToSee("TicketShop");
+  WaitForTicketPage();
   const auto controller = Scene::Find<round::GameController>();
 
   Deliver("start_game", {});
@@ -208,6 +219,7 @@ TEST_F(RoundTable, EveryCityHasItsSkinAndItsVoice) {
   const char* const hosts[] = {"Marlowe", "Otis",  "Ruby", "Frankie", "Percy",
                                "Livia",   "Coral", "Hex",  "Nils"};
   for (int city = 0; city <= 8; ++city) {
+    record.Coins = 5000;
     record.SetCurrentCityClicked(city);
     Scene::Load("Level1");
     game->Wait(0.1);

@@ -210,13 +210,12 @@ TEST_F(RoundFlow, AResumeKeepsAPlayerWhoHasPaidAndSendsAnyOtherToTheMap) {
   };
   LaunchAsRegular();
   EnterCity();
-  WaitToSee("TicketShop");
-  game->Wait(2);
+  WaitForTicketPage();
   suspend();
   WaitForScene("Map");
 
   EnterCity();
-  WaitToSee("TicketShop");
+  WaitForTicketPage();
   for (int page = 0; page < 2; ++page) {
     game->Wait(1);
     Tap("ButtonContainer/Play");

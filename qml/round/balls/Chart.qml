@@ -32,7 +32,7 @@ Item {
     Pressable {
         id: board
 
-        readonly property real home: RoundLayout.top + 34
+        readonly property real home: Math.round(RoundLayout.card.y + 124 * RoundLayout.cardScale) - height
 
         objectName: "Board"
         x: RoundLayout.middle - 360
@@ -79,6 +79,11 @@ Item {
                     width: 42
                     height: 58
 
+                    // The board hides the newest ball, so it says which that is.
+                    Loader {
+                        active: root.called[root.called.length - 1] === entry.index + 1
+                        sourceComponent: Plate { x: -7; y: 1; width: 56; height: 56; radius: 28; color: Theme.gold }
+                    }
                     Picture { objectName: "Daub"; x: -2; y: 6; width: 46; height: 46; visible: entry.marked; picture: root.daubPicture; tint: root.daubColor }
                     Label { objectName: "Number"; anchors.fill: parent; size: 24; fontSizeMode: Text.FixedSize; text: entry.index + 1; color: entry.marked ? "white" : "black" }
                 }

@@ -67,7 +67,7 @@ Item {
             Picture { id: locked; objectName: "ShadowCardLocked"; anchors.fill: parent; detail: shadowCard.scale < 0.6 ? 0.5 : 1; visible: !open.visible }
             Picture { id: open; objectName: "ShadowCardOpen"; anchors.fill: parent; detail: locked.detail; visible: false }
         }
-        Shield { objectName: "Disable"; visible: false; color: failed.visible ? "#b00b0420" : "transparent"; radius: 33 * root.unit }
+        Shield { objectName: "Disable"; visible: false; color: failed.visible ? "#c01a0a48" : "transparent"; radius: 33 * root.unit }
         Picture {
             id: failed
             objectName: "BingoFailed"

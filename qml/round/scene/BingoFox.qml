@@ -23,7 +23,7 @@ Item {
         scale: 0
         visible: scale > 0
 
-        Picture { id: fox; y: -10; width: 216; height: 252 }
+        Picture { id: fox; y: -10; width: 216; height: 252; transformOrigin: Item.Bottom }
         Ledge {}
     }
 
@@ -31,6 +31,11 @@ Item {
         Clip {
             name: "enter"
             NumberAnimation { target: figure; property: "scale"; to: 1; duration: 420; easing.type: Easing.OutBack }
+        }
+        // The rewards have the stage.
+        Clip {
+            name: "side"
+            NumberAnimation { target: fox; property: "scale"; to: 0.9; duration: 300 }
         }
         Clip {
             name: "exit"

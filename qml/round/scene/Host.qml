@@ -67,6 +67,11 @@ Item {
                     name: "enter"
                     NumberAnimation { target: bust; property: "scale"; from: 0.6; to: 1; duration: 420; easing.type: Easing.OutBack }
                 }
+                // The rewards have the stage.
+                Clip {
+                    name: "side"
+                    NumberAnimation { target: bust; property: "scale"; to: 0.9; duration: 300 }
+                }
                 // The host bows out of the limelight, and stays to watch.
                 Clip {
                     name: "exit"

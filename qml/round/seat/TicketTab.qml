@@ -31,11 +31,12 @@ Toggle {
     pressedScale: 0.97
     offOpacity: 1
 
+    // In a row an unused tab keeps its slot; beside the card it makes way for the scenery.
     Plate {
         anchors.fill: parent
-        visible: !root.interactable
+        visible: !root.interactable && !root.upright
         radius: 20
-        color: "#5012082e"
+        color: "#9012082e"
         border.width: 2
         border.color: "#408f63e8"
 

@@ -28,11 +28,14 @@ Item {
         border.width: 2
         border.color: Theme.gold
         opacity: 0
+        visible: opacity > 0
 
         Label { objectName: "Text"; anchors.fill: parent; size: 24; color: Theme.goldLight }
     }
 
     Animator {
+        skipsWhenHidden: true
+
         Clip {
             name: "Daub_active"
             ScriptAction { script: { root.parent.toFront(); cross.visible = false; stamp.visible = true; } }

@@ -5,7 +5,7 @@ import Bingo
 Picture {
     z: 7
     anchors.fill: parent
-    opacity: 0.62
-    tint: "#150a38"
+    opacity: 0.7
+    tint: "#2c1270"
     picture: "Items/Cards/Cell"
 }

@@ -20,6 +20,8 @@ Item {
     Picture { id: emblem; width: root.width; height: root.height; detail: 1.3; opacity: 0 }
 
     Animator {
+        skipsWhenHidden: true
+
         Clip {
             name: root.objectName + "_active"
             ScriptAction { script: { root.parent.toFront(); emblem.picture = "Items/Squares/" + root.kind; root.z = 6; } }
