@@ -29,6 +29,7 @@ Item {
     readonly property string storePrefab: "economy/store/Store"
     readonly property string newPlayerDealPrefab: "economy/offers/NewPlayerDeal"
     readonly property string welcomeBackDealPrefab: "economy/offers/WelcomeBackDeal"
+    readonly property string fortuneWheel: "economy/wheels/LuckyWheel"
     readonly property string rewardPrefab: "shell/RewardEffect"
 
     objectName: "MenuCanvas"

@@ -19,6 +19,7 @@ Item {
     Item {
         id: screen
 
+        readonly property string miniGamePrefab: "economy/slots/SlotWindow"
         readonly property string tipsPrefab: "round/pregame/Tips"
         property int city: 0
         property int cards: 1

@@ -12,11 +12,8 @@ namespace Vorn {
 class SlotGame;
 }
 
-// Made from kTemplate, it covers its parent.
 class SlotMiniGame : public Component {
  public:
-  static constexpr char kTemplate[] = "economy/slots/SlotWindow";
-
   void OnSpinClick();
   // Ignored during a spin. The casino's window is put away; any other is destroyed.
   void Close();

@@ -6,6 +6,7 @@
 #include "core/menu/menu.h"
 #include "core/record/player_profile.h"
 #include "economy/ads/ad_manager.h"
+#include "economy/purchases/iap_manager.h"
 #include "economy/wheels/wheel.h"
 #include "economy/wheels/wheel_rules.h"
 #include "platform/engine/application.h"
@@ -14,7 +15,11 @@ namespace bingo::economy {
 
 using core::PlayerProfile;
 
-void LuckyWheelManager::Awake() { WheelManager::Awake(); }
+void LuckyWheelManager::Awake() {
+  WheelManager::Awake();
+  OnClick(Find("Wheel/BuySpins"), [] { IAPManager::instance->BuyMultiSpin(); });
+  IAPManager::MultiSpinBought.Add(this, &LuckyWheelManager::MultiSpinBuySuccessful);
+}
 
 void LuckyWheelManager::OnEnable() {
   SetUpWheel();
@@ -66,6 +71,8 @@ void LuckyWheelManager::ShowState(SpinType state) {
   lowerTextParent.SetText(state == SpinType::Ads
                               ? fmt::format("{} {} left", left, left == 1 ? "spin" : "spins")
                               : "A free spin every hour");
+  const Product* pack = IAPManager::instance->FindProduct(core::GameConst::MULTI_SPIN);
+  node().Set("spinsPrice", pack ? pack->localizedPriceString : "");
   node().Set("offersSpins", state == SpinType::None);
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/game_stats.h"
 #include "core/config/city_model.h"
 #include "core/record/player_profile.h"
+#include "economy/slots/slot_mini_game.h"
 #include "round/flow/game_controller.h"
 #include "round/pregame/tips.h"
 
@@ -45,7 +46,8 @@ void WaitingRoom::OnMiniGameActivate(bool enable, bool tip) {
   if (tip) {
     MakePastime("tipsPrefab", "Tips", 0.7).GetComponent<Tips>()->ShowTip();
   } else {
-    // SLOT
+    MakePastime("miniGamePrefab", "MiniGame", 1);
+    waiting.SetActive(false);
   }
 }
 
@@ -60,6 +62,8 @@ Node WaitingRoom::MakePastime(const char* prefab, std::string_view name, double 
 
 void WaitingRoom::EndPastimes() {
   Invoke(&WaitingRoom::AllowPastimes, 2);
+  if (const Node slot = node().Parent().TryFind("MiniGame"))
+    slot.GetComponent<economy::SlotMiniGame>()->OnSlotExit();
   if (const Node tips = node().Parent().TryFind("Tips")) tips.GetComponent<Tips>()->ClearTip();
 }
 

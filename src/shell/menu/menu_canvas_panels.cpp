@@ -4,6 +4,7 @@
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/ad_manager.h"
+#include "economy/wheels/lucky_wheel_manager.h"
 #include "economy/store/store_center.h"
 #include "round/powerups/powerup_inventory.h"
 #include "shell/menu/menu_canvas.h"
@@ -111,7 +112,7 @@ void MenuCanvas::ShowFortuneWheelPanel() {
     fortuneWheel.SetName("FortuneWheel(Clone)");
     fortuneWheel.SetSiblingIndex(5);
   }
-  // TO WIRE (casino): LuckyWheelManager::freeSpin = IsFreeSpinAvailable()
+  fortuneWheel.GetComponent<economy::LuckyWheelManager>()->freeSpin = IsFreeSpinAvailable();
   fortuneWheel.SetActive(true);
 }
 
