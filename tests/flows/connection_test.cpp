@@ -1,4 +1,5 @@
 #include "flows/online_flow_test.h"
+#include "flows/round_flow_test.h"
 #include "online/social/fb_helper.h"
 #include "online/watchdog/internet_checker.h"
 #include "platform/engine/engine.h"
@@ -72,6 +73,27 @@ TEST_F(Connection, ASlowServerGetsTwoPopupsAndThenSupport) {
   waitForServer();
   EXPECT_TRUE(game->Sees("SupportConversation"));
   EXPECT_FALSE(game->engine().HasQuit());
+}
+
+using ConnectionInARound = RoundFlowTest;
+
+TEST_F(ConnectionInARound, TheRoundGoesOnUnderTheOverlayAndAfterIt) {
+  LaunchAsRegular();
+  EnterCity();
+  BuyTickets(1);
+  NetworkSwitch::Set(false);
+  WaitToSee(kOverlay, 9);
+  game->Wait(0.5);
+  Shot("offline_in_round");
+  EXPECT_FALSE(game->CanTap("Topbar/Menu"));
+
+  NetworkSwitch::Set(true);
+  WaitUntil(
+      "the overlay to go", [&] { return !game->Sees(kOverlay); }, 9);
+  game->Wait(3);
+  EXPECT_EQ(Scene::Name(), "Level1");
+  EXPECT_TRUE(game->CanTap("Topbar/Menu"));
+  EXPECT_NE(NextBall(), 0);
 }
 
 using Support = Connection;
