@@ -7,6 +7,7 @@
 #include "core/tuning/game_settings.h"
 #include "platform/engine/clock.h"
 #include "platform/services/settings_store.h"
+#include "round/gameover/game_over_controller.h"
 #include "shell/counters/reward_effect.h"
 #include "shell/counters/text_handler.h"
 #include "shell/menu/free_spin_button.h"
@@ -64,7 +65,7 @@ void MenuCanvas::UpdateNotificationCounter() {
 }
 
 void MenuCanvas::OnAchievementUnlocked(const core::UnlockedAchievement& unlockAch) {
-  // TO WIRE (gameover): return while Scene::Find<round::GameOverController>() finds it
+  if (Scene::Find<round::GameOverController>()) return;
   PlayerProfile& player = *PlayerProfile::Instance;
   const int stage = unlockAch.UnlockIndex;
   player.AchievementUnlockedStatus.Set(unlockAch.AchItem.AchType, stage);

@@ -1,0 +1,315 @@
+// The end of a round. Most tests set what the round brought, so that every figure is known.
+#include <gmock/gmock.h>
+
+#include "core/config/game_config.h"
+#include "core/events/event_manager.h"
+#include "core/record/player_profile.h"
+#include "economy/ads/ad_manager.h"
+#include "flows/round_flow_test.h"
+#include "platform/engine/engine.h"
+#include "platform/services/settings_store.h"
+#include "round/flow/game_controller.h"
+#include "round/powerups/powerup_system.h"
+#include "round/scene/level_setting.h"
+
+namespace bingo::testing {
+namespace {
+
+using core::AchievementType;
+using core::EventManager;
+using core::GameConfig;
+using core::PassivePowerupType;
+using core::PlayerProfile;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using Kind = core::CollectedItemType;
+
+PlayerProfile& Player() { return *PlayerProfile::Instance; }
+std::shared_ptr<PlayerProfile> Saved() {
+  return PlayerProfile::FromJson(Settings().GetString(PlayerProfile::kStorageKey));
+}
+int Span(int level) {
+  const auto& table = GameConfig::Instance->XP_ToReachLevel;
+  return table.at(level + 1) - table.at(level);
+}
+int TopLevel() { return static_cast<int>(GameConfig::Instance->XP_ToReachLevel.size()) - 1; }
+
+class GameOverFlow : public RoundFlowTest {
+ protected:
+  // The fourth round, after which no rating is asked for.
+  void StartRound(const std::function<void(PlayerProfile&)>& prepare = {}) {
+    LaunchAsRegular([&](PlayerProfile& player) {
+      player.TotalGames = 3;
+      if (prepare) prepare(player);
+    });
+    EnterCity();
+    BuyTickets(1);
+  }
+  void StartRoundAt(int level, float progress) {
+    StartRound([=](PlayerProfile& player) {
+      player.Level = level < 0 ? TopLevel() + level + 1 : level;
+      player.CurrentLevelProgress = progress;
+    });
+  }
+  void EndRoundWith(std::initializer_list<std::pair<Kind, int>> items,
+                    PassivePowerupType charm = PassivePowerupType::NONE) {
+    EventManager::TriggerCollectItemNotification(Kind::RESET, 0);
+    for (const auto& [kind, value] : items) EventManager::TriggerCollectItemNotification(kind, value);
+    Scene::FindAny<round::PowerupSystem>()->CurrentPassivePowerupType = charm;
+    Scene::Find<round::GameController>()->GameOver();
+  }
+  // Waits until the next popup has come to rest, and answers its heading.
+  std::string NextPopup(std::string_view shot) {
+    game->Wait(0.5);
+    WaitToSee("RewardPopup");
+    game->Wait(1.3);
+    Shot(shot);
+    return game->Text("RewardPopup/BG/Amount");
+  }
+  std::vector<std::string> XpLines() {
+    std::vector<std::string> lines;
+    for (const Node& line : game->See("CollectList/List").node.Children()) {
+      lines.push_back(line.Find("Item").Text() + " " + line.Find("Points").Text());
+    }
+    return lines;
+  }
+};
+
+TEST_F(GameOverFlow, APlayedRoundPaysWhatItShowsAndKeepsItOverARestart) {
+  LaunchAsRegular([](PlayerProfile& player) { player.TotalGames = 0; });
+  EnterCity();
+  WaitForPlay();
+  const int coins = Player().Coins;
+  PlayRound();
+  ASSERT_EQ(claims, 1);
+
+  const int prize = GameConfig::Instance->GetCityModel(0)->GetBasePayoutPerCard();
+  EXPECT_EQ(NextPopup("first_popup"), "1 Bingo!");
+  EXPECT_EQ(game->Text("UserStats/Bingos/TextNum"), "1");
+  EXPECT_EQ(game->Text("CoinReward/Text"), fmt::format("+{}", prize));
+  EXPECT_EQ(Player().Coins, coins) << "paid on collecting";
+  Tap("RewardPopup/Collect");
+  EXPECT_EQ(Player().Coins, coins + prize);
+
+  const Node total = game->See("GameOver").node.Find("CollectList/Total/Points");
+  CollectRewards();
+  const int xp = std::stoi(total.Text());
+  EXPECT_GT(xp, GameConfig::Instance->BINGO_REWARD);
+  EXPECT_FALSE(game->Sees("NewMatch")) << "not after the first round";
+  game->Wait(1);
+  Shot("first_end");
+  const int balance = Player().Coins;
+  Tap("GotoMap");
+  WaitForScene("Map");
+
+  Launch();
+  WaitForScene("Map");
+  EXPECT_EQ(Player().XP, xp);
+  EXPECT_EQ(Player().Coins, balance);
+  EXPECT_EQ(Player().GetLevelBingos(0), 1);
+  EXPECT_GT(Player().Level, 1);
+}
+
+TEST_F(GameOverFlow, EveryRewardHasItsPopupAndTheCrownDoublesIt) {
+  StartRoundAt(20, 0);
+  const auto powerups = Player().PowerupCount;
+  const int gems = Player().Gems;
+  int coins = Player().Coins;
+  const auto collect = [&](int prize) {
+    EXPECT_EQ(game->Text("CoinReward/Text"), fmt::format("+{}", prize));
+    Tap("RewardPopup/Collect");
+    EXPECT_FALSE(game->CanTap("RewardPopup/Collect")) << "a second press";
+    EXPECT_EQ(Player().Coins, coins += prize);
+  };
+  EndRoundWith({{Kind::BINGOS, 2},
+                {Kind::FOURCORNER_BINGOS, 1},
+                {Kind::CHEST_OPEN_COINS, 20},
+                {Kind::CHEST_OPEN_GEMS, 3},
+                {Kind::CHEST_OPEN_POWERUP_ITEM, 1},
+                {Kind::BONUS_SQUARES, 3},
+                {Kind::PUZZLE_SQUARES, 2},
+                {Kind::SHADOW_CARDS, 1},
+                {Kind::DAUBS, 30}},
+               PassivePowerupType::DOUBLE_WINNING);
+  game->Wait(1.1);
+  Shot("verdict");
+
+  EXPECT_EQ(NextPopup("popup_bingo"), "2 Bingo!");
+  EXPECT_FALSE(game->Sees("CollectAndShare"));
+  collect(2 * 2 * GameConfig::Instance->GetCityModel(0)->GetBasePayoutPerCard());
+  game->Wait(0.4);
+  Shot("paid");
+
+  EXPECT_EQ(NextPopup("popup_corners"), "1 Four Corners Bingo!");
+  const int pot = Scene::Find<round::GameController>()->ticketCounter * GameConfig::Instance->TicketBasePrice;
+  EXPECT_GT(pot, 0);
+  collect(2 * pot * 4 / 5);
+
+  const std::string powerup = NextPopup("popup_powerup");
+  for (int kind = 0; kind < core::kPowerupKinds; ++kind) {
+    const bool named = powerup == "1 " + GetTitle(static_cast<core::PowerupType>(kind));
+    EXPECT_EQ(Saved()->PowerupCount[kind], powerups[kind] + named) << "granted and saved on opening";
+  }
+  EXPECT_NE(Player().PowerupCount, powerups);
+  Tap("RewardPopup/Collect");
+
+  EXPECT_EQ(NextPopup("popup_chest"), "3 Treasure Chest!");
+  EXPECT_EQ(game->Text("GemReward/Text"), "+6");
+  EXPECT_EQ(game->Text("PowerUpReward/Text"), "+1");
+  collect(40);
+  EXPECT_EQ(Player().Gems, gems + 6);
+
+  EXPECT_EQ(NextPopup("popup_bonus"), "3 Bonus Squares!");
+  collect(30);
+
+  WaitToSee("CollectList/Level");
+  game->Wait(1.5);
+  Shot("xp_all");
+  EXPECT_EQ(XpLines().size(), 7u);
+  WaitToSee("GotoMap");
+  const auto saved = Saved();
+  EXPECT_EQ(saved->Coins, coins);
+  EXPECT_EQ(saved->GetLevelBingos(0), 2);
+  EXPECT_EQ(saved->GetLevelFourCornerBingos(0), 1);
+  EXPECT_EQ(saved->GetSavedPuzzle(0)->GetPiecesFound(), 2);
+  EXPECT_EQ(Scene::FindAny<round::PowerupSystem>()->CurrentPassivePowerupType, PassivePowerupType::NONE);
+}
+
+TEST_F(GameOverFlow, SeveralLevelsAtOnceAddTheXpOnce) {
+  StartRoundAt(1, 50);
+  EndRoundWith({{Kind::DAUBS, 10}, {Kind::BINGOS, 1}, {Kind::FOURCORNER_BINGOS, 1}},
+               PassivePowerupType::DOUBLE_XP);
+  for (int popup = 0; popup < 2; ++popup) Tap("RewardPopup/Collect");
+  WaitToSee("Fanfare");
+  EXPECT_THAT(XpLines(),
+              ElementsAre("10 Daubs! 200 xp", "1 Bingos! 200 xp", "1 Four Corners bingo ! 400 xp"));
+  EXPECT_EQ(game->Text("Total/Points"), "800 Double XP");
+  for (const char* level : {"2", "3", "4"}) {
+    WaitUntil(level, [&] { return game->Sees("NewLevel") && game->Text("NewLevel") == level; });
+  }
+  game->Wait(0.8);
+  Shot("level_up");
+  WaitToSee("GotoMap");
+
+  EXPECT_EQ(std::ranges::count(game->Sounds(), "Sounds/Effects/levelUpSFX"), 3);
+  EXPECT_EQ(Saved()->Level, 4);
+  EXPECT_EQ(Saved()->XP, 800);
+  const int carried = 800 - Span(1) / 2 - Span(2) - Span(3);
+  EXPECT_FLOAT_EQ(Saved()->CurrentLevelProgress, 100.0f * carried / Span(4));
+}
+
+TEST_F(GameOverFlow, TheBarLevelsUpOnlyAtAHundred) {
+  // One daub is a hundredth of level 4.
+  for (const auto& [from, level, progress] : {std::tuple{98.8f, 4, 99.8f}, std::tuple{99.0f, 5, 0.0f}}) {
+    StartRoundAt(4, from);
+    EndRoundWith({{Kind::DAUBS, 1}});
+    WaitToSee("GotoMap");
+    EXPECT_EQ(Saved()->Level, level);
+    EXPECT_NEAR(Saved()->CurrentLevelProgress, progress, 0.001);
+  }
+}
+
+TEST_F(GameOverFlow, TheTopLevelIsReachedAndThenOnlyGathersXp) {
+  StartRoundAt(-2, 99.9f);
+  EndRoundWith({{Kind::DAUBS, 20}});
+  WaitToSee("Fanfare");
+  EXPECT_EQ(game->Text("Level/Item"), "Maximum Level Reached");
+  WaitToSee("GotoMap");
+  EXPECT_EQ(Saved()->Level, TopLevel());
+  EXPECT_EQ(Saved()->CurrentLevelProgress, 99);
+
+  StartRoundAt(-1, 12);
+  EndRoundWith({{Kind::DAUBS, 20}});
+  WaitToSee("LevelUp/Tag");
+  game->Wait(1);
+  Shot("top_level");
+  EXPECT_FALSE(game->Sees("Fanfare"));
+  EXPECT_EQ(game->See("Level/Progress").node.Get<float>("value"), 99);
+  WaitToSee("GotoMap");
+  EXPECT_EQ(Saved()->Level, TopLevel());
+  EXPECT_EQ(Saved()->CurrentLevelProgress, 12);
+  EXPECT_EQ(Saved()->XP, 200) << "both rounds";
+}
+
+TEST_F(GameOverFlow, ANewShadowCardPaysGemsAndADuplicateLeavesNoMarkBehind) {
+  StartRound([](PlayerProfile& player) { player.IncreaseUserCityShadowcardCount(0, 2, 1); });
+  const int gems = Player().Gems;
+  Player().NewUnlockedShadowCardIndex = 2;
+  Player().secondUnlockedShadowCardIndex = 0;
+  EndRoundWith({{Kind::SHADOW_CARDS, 3}, {Kind::DOUBLE_SHADOW_CARDS, 1}});
+  WaitToSee("ShadowCards");
+  game->Wait(1.1);
+  Shot("shadow_cards");
+
+  const auto setting = Scene::Find<round::LevelSetting>();
+  EXPECT_EQ(game->Text("UserStats/ShadowCard/TextNum"), "2");
+  EXPECT_TRUE(game->Sees("Card0/NewLabel"));
+  EXPECT_EQ(game->Text("Card0/Title"), setting->ShadowCardItems.names[0]);
+  EXPECT_EQ(game->Text("Card1/Title"), "???");
+  EXPECT_FALSE(game->Sees("Card2/NewLabel"));
+  EXPECT_EQ(game->Text("Card2/Counter/Text"), "2");
+  EXPECT_EQ(Saved()->Gems, gems + setting->city.shadowCardReward[0]);
+  EXPECT_EQ(Saved()->NewUnlockedShadowCardIndex, -1);
+  EXPECT_EQ(Saved()->secondUnlockedShadowCardIndex, -1);
+}
+
+TEST_F(GameOverFlow, AnEmptyRoundNeedsNoTapAndEveryThirdAsksForARating) {
+  StartRound([](PlayerProfile& player) { player.TotalGames = 5; });
+  EndRoundWith({});
+  game->Wait(1.2);
+  Shot("verdict_lost");
+  WaitToSee("CollectList/Total");
+  game->Wait(0.8);
+  Shot("xp_none");
+  EXPECT_EQ(game->Text("Total/Points"), "0 xp");
+  EXPECT_FALSE(game->Sees("CollectList/Level"));
+  Tap("NoThanks");
+  Tap("GotoMap");
+  WaitForScene("Map");
+  EXPECT_EQ(Player().XP, 0);
+}
+
+TEST_F(GameOverFlow, PlayAgainStartsAFreshRoundWithOrWithoutAnAdvertisement) {
+  StartRound();
+  for (const bool advertisement : {true, false}) {
+    SCOPED_TRACE(advertisement);
+    EndRoundWith({{Kind::DAUBS, 1}});
+    WaitToSee("NewMatch");
+    const Node screen = game->See("GameOver").node;
+    // One that has only just been asked for has not loaded.
+    economy::AdManager::RequestInterstitial();
+    if (advertisement) game->Wait(1);
+    game->Tap("NewMatch");
+    EXPECT_EQ(game->Sees("AdCard"), advertisement);
+    EXPECT_FALSE(game->CanTap("NewMatch")) << "a second press";
+    WaitUntil("the next round", [&] { return !screen; });
+    EXPECT_EQ(Scene::Name(), "Level1");
+    BuyTickets(1);
+  }
+  EXPECT_EQ(Player().TotalGames, 6);
+  EXPECT_EQ(Player().XP, 2 * GameConfig::Instance->DAUB_REWARD);
+}
+
+TEST_F(GameOverFlow, AnAchievementUnlockedHereIsAnnouncedAndCountedOnce) {
+  StartRound();
+  game->Wait(3);
+  const int completed = Player().AchievementsCompleted;
+  const int gems = Player().Gems;
+  game->Sounds();
+  EndRoundWith({{Kind::BINGOS, 1}});
+  NextPopup("achievement");
+  EXPECT_EQ(game->Text("AchievementToast/Text"), "First Bingo");
+  EXPECT_THAT(game->Sounds(), Contains("Sounds/Effects/achievementSFX"));
+  EXPECT_EQ(Saved()->AchievementUnlockedStatus[AchievementType::BINGO_WON], 0);
+
+  EventManager::TriggerAchievement(AchievementType::BINGO_WON);
+  CollectRewards();
+  Tap("GotoMap");
+  WaitForScene("Map");
+  game->Wait(1);
+  EXPECT_EQ(Saved()->AchievementsCompleted, completed + 1);
+  EXPECT_EQ(Player().Gems, gems) << "paid only when collected";
+}
+
+}  // namespace
+}  // namespace bingo::testing
