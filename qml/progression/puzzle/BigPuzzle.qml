@@ -1,0 +1,96 @@
+// The puzzle's board, the finished picture ("Image"), and the show when the last piece has landed.
+import QtQuick
+import Bingo
+import "../../theme"
+import "../../widgets"
+
+Item {
+    id: root
+
+    readonly property Item childHost: grid
+    property bool whole: false
+    // The pieces still to be revealed.
+    property int waiting: 0
+    // Runs from 0 to 1 during the show.
+    property real glory: 0
+
+    objectName: "Puzzle"
+    width: 600
+    height: 600
+
+    Script { type: "BigPuzzleScript" }
+
+    Item {
+        id: board
+        width: 600
+        height: 600
+
+        Plate {
+            anchors { fill: parent; margins: -10 }
+            radius: 14
+            color: root.whole ? Theme.gold : Theme.well
+            border.width: 3
+            border.color: root.whole ? Theme.goldLight : Theme.rim
+        }
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#7455c4" }
+                GradientStop { position: 1; color: "#4f329e" }
+            }
+        }
+        Item { id: grid; anchors.fill: parent }
+        Picture { objectName: "Image"; anchors.fill: parent; visible: root.whole }
+        Rectangle { id: flash; anchors.fill: parent; color: Theme.cream; opacity: 0 }
+    }
+
+    component Firework: Picture {
+        // When it goes off, as a share of the show.
+        property real at
+        readonly property real age: (root.glory - at) * 4.5
+
+        visible: age > 0 && age < 1
+        scale: 0.3 + 0.9 * Math.sqrt(Math.max(0, age))
+        opacity: Math.min(1, 2.5 * (1 - age))
+    }
+    Firework { x: -90; y: -190; at: 0.08; picture: "Items/Effects/firework0" }
+    Firework { x: 360; y: -140; at: 0.2; picture: "Items/Effects/firework1" }
+    Firework { x: -120; y: 300; at: 0.33; picture: "Items/Effects/firework2" }
+    Firework { x: 380; y: 340; at: 0.45; picture: "Items/Effects/firework0" }
+    Firework { x: 140; y: -230; at: 0.58; picture: "Items/Effects/firework2" }
+    Firework { x: -70; y: 20; at: 0.7; picture: "Items/Effects/firework1" }
+    Burst { id: confetti; x: 300; y: 220; count: 48; reach: 480 }
+    Ribbon {
+        objectName: "Finished"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 500
+        text: "Puzzle Complete!"
+        visible: root.glory > 0 && root.glory < 1
+        scale: Math.min(1, root.glory * 14, (1 - root.glory) * 20)
+    }
+
+    Animator {
+        id: animator
+
+        Clip {
+            name: "Reset"
+            PropertyAction { target: root; property: "glory"; value: 0 }
+            PropertyAction { target: flash; property: "opacity"; value: 0 }
+            PropertyAction { target: board; property: "scale"; value: 1 }
+        }
+        Clip {
+            name: "Reveal"
+            ParallelAnimation {
+                NumberAnimation { target: board; property: "scale"; to: 0.94; duration: 550; easing.type: Easing.InOutSine }
+                NumberAnimation { target: flash; property: "opacity"; to: 1; duration: 550; easing.type: Easing.InCubic }
+            }
+            PropertyAction { target: root; property: "whole"; value: true }
+            ScriptAction { script: { animator.cue("Celebrate"); confetti.play(); } }
+            ParallelAnimation {
+                NumberAnimation { target: flash; property: "opacity"; to: 0; duration: 600 }
+                NumberAnimation { target: board; property: "scale"; to: 1; duration: 700; easing.type: Easing.OutBack; easing.overshoot: 8 }
+                NumberAnimation { target: root; property: "glory"; from: 0; to: 1; duration: 4200 }
+            }
+        }
+    }
+}
