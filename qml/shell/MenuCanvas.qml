@@ -4,6 +4,7 @@ import QtQuick
 import Bingo
 import "../core"
 import "../progression/achievements"
+import "../progression/profile"
 import "../progression/tutorial"
 import "../theme"
 import "../widgets"
@@ -74,6 +75,7 @@ Item {
     Rectangle { objectName: "BlankAdSpace"; y: bottomBar.y; width: root.width; color: Theme.night }
 
     Shield { objectName: "Shield1"; visible: false }
+    UserProfile {}
 
     TopBar { width: root.width }
     BottomBar { id: bottomBar; y: root.height - height; width: root.width; inGame: root.inGame }

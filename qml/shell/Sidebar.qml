@@ -41,7 +41,7 @@ Item {
                 radius: 58
                 color: Theme.gold
 
-                Picture { objectName: "Picture"; anchors { fill: parent; margins: 5 } radius: width / 2; picture: "Avatars/guest" }
+                Picture { objectName: "Picture"; anchors { fill: parent; margins: 5 } radius: width / 2; picture: "Avatars/guest"; Script { type: "ProfilePic" } }
             }
             Label {
                 objectName: "UserName"

@@ -22,15 +22,17 @@ using core::PlayerProfile;
 using core::SoundManager;
 
 constexpr char sfxcollect[] = "Sounds/Effects/sfxcollect";
-// A screenful of rows is made at once and the rest over the next frames, so that the page opens without a wait.
+// A screenful of rows is made at once and the rest over the next frames, so that the page opens without a
+// wait.
 constexpr int kFirstRows = 8;
 constexpr int kRowsPerFrame = 4;
 
 const char* NameOf(core::AchievementType type) {
   constexpr std::array<const char*, core::kAchievementTypes> kNames{
-      "GAMES_PLAYED",    "BINGO_WON",        "AWARDS_EARNED",        "TOTAL_COINS_HELD",      "TOTAL_GEMS_HELD",
-      "STAGES_UNLOCKED", "STAGES_COMPLETED", "SHADOW_CARD_UNLOCKED", "FOURCORNER_BINGOS_WON", "SLOT_GAME_SPINS",
-      "WHEEL_SPINS",     "SCRATCH_COUNT",    "PUZZLES_COMPLETE"};
+      "GAMES_PLAYED",          "BINGO_WON",       "AWARDS_EARNED",    "TOTAL_COINS_HELD",
+      "TOTAL_GEMS_HELD",       "STAGES_UNLOCKED", "STAGES_COMPLETED", "SHADOW_CARD_UNLOCKED",
+      "FOURCORNER_BINGOS_WON", "SLOT_GAME_SPINS", "WHEEL_SPINS",      "SCRATCH_COUNT",
+      "PUZZLES_COMPLETE"};
   return kNames.at(static_cast<int>(type));
 }
 
@@ -54,8 +56,8 @@ void AchievementController::CheckForUnlockedAchievements() const {
   auto& status = PlayerProfile::Instance->AchievementUnlockedStatus;
   for (const core::UnlockedAchievement& unlocked : achievement->UnlockedList) {
     const core::AchievementItem& item = unlocked.AchItem;
-    core::DebugLog("Unlock Type: {}, Unlock index: {}, Amount: {}", NameOf(item.AchType), unlocked.UnlockIndex,
-                   item.ItemCount.at(unlocked.UnlockIndex));
+    core::DebugLog("Unlock Type: {}, Unlock index: {}, Amount: {}", NameOf(item.AchType),
+                   unlocked.UnlockIndex, item.ItemCount.at(unlocked.UnlockIndex));
     status.Set(item.AchType, std::max(status[item.AchType], unlocked.UnlockIndex));
     EventManager::TriggerUpdateIntArrayValueEvent(FBKeys::ACHIEVEMENT_UNLOCKED_STATUS, status.values());
   }
@@ -73,7 +75,8 @@ void AchievementController::InitAchieventList() {
     for (int stage = 0; stage < item.StageCount(); ++stage) {
       const int flatIndex = static_cast<int>(items.size());
       const bool earned = item.IsStageEarned(stage, status);
-      items.push_back({item.Icons[stage], StageCaption(item, stage), item.RewardAmount[stage], flatIndex, earned});
+      items.push_back(
+          {item.Icons[stage], StageCaption(item, stage), item.RewardAmount[stage], flatIndex, earned});
       earnedCount += earned;
       collectable |= earned && !player.AchievementCollectedStatus[flatIndex];
     }
@@ -104,7 +107,8 @@ void AchievementController::AddRow(const AchListItem& item) {
   look.emplace_back("reward", fmt::format("+{}", item.prize));
   look.emplace_back("collected", PlayerProfile::Instance->AchievementCollectedStatus[item.flatIndex]);
   const Node row = allItemList.Instantiate("progression/achievements/EarnedAward", look);
-  OnClick(row, [this, row, prize = item.prize, index = item.flatIndex] { ClickedAchievement(prize, row, index); });
+  OnClick(row,
+          [this, row, prize = item.prize, index = item.flatIndex] { ClickedAchievement(prize, row, index); });
 }
 
 void AchievementController::ClickedAchievement(int amount, const Node& row, int flatIndex) const {

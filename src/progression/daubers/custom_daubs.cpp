@@ -88,7 +88,8 @@ void CustomDaubs::Refresh() const {
 
 void CustomDaubs::RefreshColor() const {
   for (int index = 0; index < std::ssize(colorRows_); ++index) {
-    const bool chosen = PlayerProfile::Instance->IsCurrentDaubColor(GameSettings::instance->CustomDaubColors[index]);
+    const bool chosen =
+        PlayerProfile::Instance->IsCurrentDaubColor(GameSettings::instance->CustomDaubColors[index]);
     colorRows_[index].Find("Color").SetActive(!chosen);
     colorRows_[index].Find("Select").SetActive(chosen);
     if (chosen) selectColorTransform.Find("ColorName").SetText(GameSettings::instance->DaubColorNames[index]);

@@ -25,7 +25,7 @@ void BigPuzzleScript::SetupCard(int selectedLevel) {
   StopRevealing();
   level = selectedLevel;
   selectedSavedPuzzle = PlayerProfile::Instance->GetSavedPuzzle(level);
-  if (!selectedSavedPuzzle) selectedSavedPuzzle = &(unowned_ = {});
+  if (!selectedSavedPuzzle) selectedSavedPuzzle = &unowned_;
   selectedSavedPuzzle->CheckArraySizes(level);
 
   if (currentSet) {
@@ -37,8 +37,9 @@ void BigPuzzleScript::SetupCard(int selectedLevel) {
       node().Instantiate("progression/puzzle/PuzzleGrid", {{"columns", grid.columns}, {"rows", grid.rows}});
   pieces_.clear();
   for (int index = 0; index < grid.Pieces(); ++index) {
-    pieces_.push_back(currentSet.Instantiate("progression/puzzle/PuzzlePiece",
-                                             {{"index", index}, {"columns", grid.columns}, {"rows", grid.rows}}));
+    pieces_.push_back(
+        currentSet.Instantiate("progression/puzzle/PuzzlePiece",
+                               {{"index", index}, {"columns", grid.columns}, {"rows", grid.rows}}));
   }
   InitializePieces();
   Invoke(&BigPuzzleScript::AnimateNextPiece, kFirstRevealDelay);

@@ -27,7 +27,8 @@ std::optional<int> NextPieceToReveal(const core::SavedPuzzleJson& puzzle) {
 
 int UnrevealedCount(const core::SavedPuzzleJson* puzzle) {
   int waiting = 0;
-  for (int piece = 0; puzzle && piece < puzzle->puzzlesSaved.size(); ++piece) waiting += Waits(*puzzle, piece);
+  for (int piece = 0; puzzle && piece < puzzle->puzzlesSaved.size(); ++piece)
+    waiting += Waits(*puzzle, piece);
   return waiting;
 }
 

@@ -4,7 +4,7 @@
 
 #include "core/common/game_const.h"
 #include "core/config/game_config.h"
-#include "core/data/built_in_table.h"
+#include "progression/collection/collection_item.h"
 
 namespace bingo::round {
 namespace {
@@ -12,19 +12,6 @@ namespace {
 using core::GameConst;
 
 constexpr int kLinesPerMood = 2;
-
-struct CitySkin {
-  int cityModelId = 0;
-  std::vector<int> shadowCardReward;
-
-  static CitySkin Read(const core::JsonView& json) {
-    CitySkin skin;
-    json.Get("cityModelId", skin.cityModelId);
-    json["shadowCardReward"].ExpectCount(GameConst::SHADOW_CARD_PER_LEVEL);
-    json.Get("shadowCardReward", skin.shadowCardReward);
-    return skin;
-  }
-};
 
 std::vector<std::string> Numbered(const std::string& prefix, int first, int count,
                                   std::string_view suffix = {}) {
@@ -71,8 +58,8 @@ LevelSetting::LevelSetting(const core::CityModel& model) : cityModelId(model.Get
   ShadowCardItems.names.resize(GameConst::SHADOW_CARD_PER_LEVEL);
 
   city = {ShadowCardItems.Icon, ShadowCardItems.Locked, std::vector<int>(GameConst::SHADOW_CARD_PER_LEVEL)};
-  for (const CitySkin& skin : core::BuiltInTable<std::vector<CitySkin>>("data/city_skins")) {
-    if (skin.cityModelId == cityModelId) city.shadowCardReward = skin.shadowCardReward;
+  if (const auto* collection = progression::GetCollectionItemByCityModelId(cityModelId)) {
+    city.shadowCardReward = collection->cardUnlockReward;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "economy/ads/ad_manager.h"
 #include "economy/wheels/lucky_wheel_manager.h"
 #include "economy/store/store_center.h"
+#include "progression/profile/user_profile.h"
 #include "round/powerups/powerup_inventory.h"
 #include "shell/menu/menu_canvas.h"
 #include "shell/menu/menu_hints.h"
@@ -17,6 +18,7 @@ using core::PopupCenter;
 using core::PopupLeftToRight;
 using core::SoundManager;
 using economy::AdManager;
+using progression::UserProfile;
 
 Ref<PopupCenter> TopPopup(const Node& menu) {
   Ref<PopupCenter> top;
@@ -85,15 +87,15 @@ void MenuCanvas::OpenUserProfile() {
   if (MenuHints::HoldsPanels()) return;
   UpdateFBStatus();
   MenuHints::FeatureUsed(MenuHints::Feature::You);
-  // TO WIRE (profile): put "UserProfile" into MenuCanvas.qml; SelectTabs(0) after Open, SelectTabs(1) on
-  // SlidOut
   const auto panel = Find("UserProfile").GetComponent<PopupLeftToRight>();
   if (panel->bInTransition) return;
   SoundManager::Instance->PlayClickSound();
   UpdateNotificationCounter();
   const bool wasOpen = !panel->bLeft;
   CloseTopPopup();
-  if (!wasOpen && !isStoreOpen) panel->Open();
+  if (wasOpen || isStoreOpen) return;
+  panel->Open();
+  panel->node().GetComponent<UserProfile>()->SelectTabs(UserProfile::kStatistics);
 }
 
 void MenuCanvas::OpenGiftCenter() {

@@ -7,6 +7,7 @@
 #include "online/support/fresh_chat_implementation.h"
 #include "platform/engine/engine.h"
 #include "platform/services/cloud_database.h"
+#include "progression/profile/profile_pic.h"
 
 namespace bingo::shell {
 namespace {
@@ -72,8 +73,7 @@ void SideMenu::UpdateFBStatus() const {
   }
   Find("UserID").SetText("User ID: " + player.UseId);
   Find("Social").Set("loggedIn", loggedIn);
-  if (!player.Icon.empty()) Find("Profile/Picture").SetPicture(player.Icon);
-  // TO WIRE (profile): ProfilePic::UpdateProfilePic
+  progression::ProfilePic::UpdateAll();
 }
 
 void SideMenu::SetUpDailyStreakUI() const {

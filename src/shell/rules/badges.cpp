@@ -1,6 +1,7 @@
 #include "shell/rules/badges.h"
 
 #include "core/common/game_const.h"
+#include "progression/puzzle/puzzle_rules.h"
 
 namespace bingo::shell {
 
@@ -22,10 +23,7 @@ int GetAwardNotificationCounter(core::PlayerProfile& player,
 int GetCollectionNotificationCounter(core::PlayerProfile& player) {
   int waiting = 0;
   for (int city = 0; city < core::GameConst::MAX_LEVELS; ++city) {
-    const core::SavedPuzzleJson* puzzle = player.GetSavedPuzzle(city);
-    for (int piece = 0; puzzle && piece < puzzle->puzzlesSaved.size(); ++piece) {
-      waiting += puzzle->puzzlesSaved[piece] && !puzzle->puzzlesToAnimate[piece];
-    }
+    waiting += progression::UnrevealedCount(player.GetSavedPuzzle(city));
   }
   return waiting;
 }

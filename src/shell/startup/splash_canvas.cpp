@@ -24,6 +24,7 @@ constexpr double kRetrySeconds = 1;
 }  // namespace
 
 void SplashCanvas::Awake() {
+  offerLogin_ = std::exchange(*loginWanted, false);
   shownUntil_ = Time::Now() + node().Get<double>("leastSeconds");
   OnClick(Find("Play"), [this] { Play(); });
   StartRoutine(InternetChecker::checkInternetConnection([this](bool online) {
@@ -66,7 +67,9 @@ void SplashCanvas::StartOffline() {
 void SplashCanvas::ShowButtons() {
   ShowLoading(false);
   SoundManager::Instance->isComingFromSplash = true;
-  if (!Social().IsLoggedIn()) return LoadGuest();
+  if (!Social().IsLoggedIn()) {
+    return std::exchange(offerLogin_, false) && Social().IsInitialized() ? Play() : LoadGuest();
+  }
   Log::Info("Vask - Logged in with Facebook");
   RequestDetails();
 }

@@ -37,6 +37,7 @@ class SplashCanvas : public Component, public online::StartupScreen, private Acc
   AccountLoader accounts_{*this, *this};
   // The open social-login popup.
   Node game;
+  bool offerLogin_ = false;
   double shownUntil_ = 0;
 };
 
