@@ -10,12 +10,14 @@ SlidePanel {
     anchors.verticalCenterOffset: -98
     z: 2
 
-    PopupFrame {
+    Panel {
         id: frame
         objectName: "BG"
+        anchors.centerIn: parent
         width: 660
         height: 780
 
+        CloseButton { x: frame.width - width + 14; y: -22 }
         Item {
             objectName: "Title"
 

@@ -40,8 +40,8 @@ Item {
         SequentialAnimation on opacity {
             running: place.visible
             loops: Animation.Infinite
-            NumberAnimation { from: 0.15; to: 0.6; duration: 500; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0.15; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 0.45; to: 0.95; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 0.45; duration: 500; easing.type: Easing.InOutSine }
         }
     }
     Item {

@@ -48,7 +48,7 @@ void CityPage::Show(const CollectionItem& item) const {
   page_.Find("Scroll View").Set("contentY", 0);
   ShowHeader(item, charmEarned);
   ShowStats(city);
-  ShowCharm(item, charmEarned);
+  ShowCharm(item, charmEarned && item.HasCharm());
   ShowCards(item);
   PuzzleCard().Find("Item2/Name").SetText(PiecesFoundText(city));
   UpdateCityNotification(city);
@@ -87,10 +87,8 @@ void CityPage::ShowCharm(const CollectionItem& item, bool earned) const {
     child.SetActive(false);
     child.Destroy(0.1f);
   }
-  section.SetActive(item.HasCharm());
-  if (!item.HasCharm()) return;
 
-  section.Find("Title/Name").SetText(item.passivePoweupName);
+  section.Find("Title/Name").SetText(item.HasCharm() ? item.passivePoweupName : "Coming Soon!");
   section.Find("Descp").SetText(earned ? item.passivePowerupDescp : kUnknown);
   section.Find("Costs").SetText("Costs  " + (earned ? std::to_string(item.passivePowerupCost) : kUnknown));
   frame.Find("Icon").SetActive(!earned);

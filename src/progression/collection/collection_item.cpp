@@ -44,9 +44,9 @@ void ReadCards(const JsonView& json, CollectionItem& item) {
 
 void ReadCharm(const JsonView& json, CollectionItem& item) {
   json.GetIfPresent("charm", item.passivePoweupName);
+  item.passivePowerupIconLocked = "Items/Charms/Locked";
   if (!item.HasCharm()) return;
   item.passivePowerupIconUnlocked = fmt::format("Items/Charms/{}", item.cityModelId);
-  item.passivePowerupIconLocked = "Items/Charms/Locked";
   item.passivePowerupDescp = PassivePowerupDescription(core::PassivePowerupType{item.cityModelId});
   item.passivePowerupCost = GameConfig::Instance->charmCostInGems;
 }

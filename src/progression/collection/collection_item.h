@@ -23,7 +23,7 @@ struct CollectionItem {
   std::vector<std::string> cardName, cardDescp;
   std::vector<int> cardUnlockReward;  // gems
 
-  // Empty for a city without a charm.
+  // A city without a charm has only the locked icon.
   std::string passivePoweupName;
   std::string passivePowerupIconUnlocked, passivePowerupIconLocked;
   std::string passivePowerupDescp;
