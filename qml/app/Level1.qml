@@ -3,6 +3,7 @@ import QtQuick
 import Bingo
 import "../round/balls"
 import "../round/gameover"
+import "../round/layout"
 import "../round/powerups"
 import "../round/pregame"
 import "../round/scene"
@@ -47,5 +48,6 @@ Item {
         Item { objectName: "GameMessage"; Script { type: "GameMessage" } }
     }
 
-    MenuCanvas { inGame: true }
+    // During play a toast lies over the card's letters, where it hides neither a ball nor a number.
+    MenuCanvas { inGame: true; toastY: seat.playing ? RoundLayout.card.y + 12 : 0 }
 }

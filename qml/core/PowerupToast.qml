@@ -8,6 +8,8 @@ Item {
     id: root
 
     readonly property string toastSound: "Sounds/Effects/toastSound"
+    // Where the banner's top edge is, when not right under the top bar.
+    property real bannerY: 0
 
     objectName: "PowerupToast"
     anchors.fill: parent
@@ -18,7 +20,7 @@ Item {
         id: banner
         objectName: "Image"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topBarHeight + 16
+        y: root.bannerY || Theme.topBarHeight + 16
         width: 700
         height: Math.max(96, message.implicitHeight + 36)
         radius: Theme.radius

@@ -14,6 +14,7 @@ Item {
 
     property bool inGame: false
     property bool inCasino: false
+    property alias toastY: toast.bannerY
 
     readonly property string instantGamePrefab: "shell/popups/InstantGamePopup"
     readonly property string charmPopUpPrefab: "round/pregame/CharmPopup"
@@ -85,5 +86,5 @@ Item {
     Shield { objectName: "Shield2"; interactable: true; visible: false }
     Sidebar {}
     AchievementToast { z: 100 }
-    PowerupToast { z: 100 }
+    PowerupToast { id: toast; z: 100 }
 }

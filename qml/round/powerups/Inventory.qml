@@ -18,7 +18,7 @@ CenterPopup {
         title: "Power-ups"
         anchors.verticalCenterOffset: 18
         width: 716
-        height: Math.min(1230, root.height - Theme.topBarHeight - Theme.bottomBarHeight - 70)
+        height: Math.min(1054, root.height - Theme.topBarHeight - Theme.bottomBarHeight - 70)
 
         ScrollView { objectName: "Content"; anchors { fill: parent; margins: 24; topMargin: 84 } spacing: 10 }
     }

@@ -7,14 +7,14 @@ import "../../widgets"
 ListRow {
     id: root
 
-    height: 178
+    height: 149
 
     Script { type: "PowerupInventoryItem" }
 
-    Picture { objectName: "PowerupImage"; x: 12; y: 10; width: 116; height: 116 }
+    Picture { objectName: "PowerupImage"; x: 18; y: 6; width: 104; height: 104 }
     Well {
         x: 22
-        y: 126
+        y: 100
         width: 96
         height: 40
         radius: 20
@@ -22,9 +22,9 @@ ListRow {
         Picture { x: 8; y: 3; width: 34; height: 34; picture: "Items/Icons/gem" }
         Label { objectName: "CostToUse"; x: 42; width: 46; height: 40 }
     }
-    Label { objectName: "Title"; x: 142; y: 10; height: 44; size: 32; color: Theme.goldLight }
-    Paragraph { objectName: "Description"; x: 142; y: 54; width: root.width - 312; height: 114; size: 23; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignTop }
-    Label { objectName: "AmountAvailable"; x: root.width - 168; y: 14; width: 160; height: 36; size: 26 }
-    Label { objectName: "MAX_Amount"; x: root.width - 168; y: 50; width: 160; height: 30; size: Theme.small; color: Theme.muted }
-    Button { objectName: "Store"; x: root.width - 160; y: 92; width: 144; height: 72; textSize: 28; text: "Store" }
+    Label { objectName: "Title"; x: 136; y: 6; height: 44; size: 32; color: Theme.goldLight }
+    Paragraph { objectName: "Description"; x: 136; y: 48; width: root.width - 310; height: 96; size: 23; horizontalAlignment: Text.AlignLeft; verticalAlignment: Text.AlignTop }
+    Label { objectName: "AmountAvailable"; x: root.width - 168; y: 8; width: 160; height: 34; size: 26 }
+    Label { objectName: "MAX_Amount"; x: root.width - 168; y: 40; width: 160; height: 28; size: Theme.small; color: Theme.muted }
+    Button { objectName: "Store"; x: root.width - 160; y: 72; width: 144; height: 68; textSize: 28; text: "Store" }
 }

@@ -41,7 +41,7 @@ Item {
                 anchors.fill: parent
                 visible: false
 
-                Picture { id: subject; objectName: "Subject"; anchors.centerIn: parent; width: 74; height: 74; detail: 2 }
+                Picture { id: subject; objectName: "Subject"; anchors.centerIn: parent; z: 1; width: 74; height: 74; detail: 2 }
                 Shape {
                     anchors.fill: parent
                     antialiasing: true

@@ -38,7 +38,7 @@ Item {
 
                 PowerupControls {}
             }
-            PickMenu { x: Math.max(RoundLayout.middle - width / 2, RoundLayout.powerup.x + RoundLayout.powerup.width - width - 4); y: RoundLayout.controlsTop - height - 8 }
+            PickMenu { x: Math.max(RoundLayout.middle - width / 2, RoundLayout.powerup.x + RoundLayout.powerup.width - width - 17); y: RoundLayout.controlsTop - height - 8 }
         }
     }
 }

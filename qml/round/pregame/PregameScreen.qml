@@ -12,7 +12,7 @@ Item {
     readonly property rect sheet: Qt.rect(RoundLayout.middle - sheetWidth / 2, RoundLayout.sheetTop, sheetWidth, sheetHeight)
     readonly property real sheetWidth: Math.min(900, RoundLayout.right - RoundLayout.left)
     // What the waiting panel takes from the bottom of the header.
-    readonly property real headerUsed: waiting.visible ? waiting.height + 8 : 0
+    readonly property real headerUsed: waiting.visible ? waiting.height - 4 : 0
 
     anchors.fill: parent
 
@@ -36,7 +36,7 @@ Item {
             objectName: "Fitter"
             anchors.fill: parent
 
-            WaitingPanel { id: waiting; x: root.sheet.x; y: RoundLayout.sheetTop - height - 8 }
+            WaitingPanel { id: waiting; x: root.sheet.x; y: RoundLayout.sheetTop - height + 4 }
             TicketPage { place: root.sheet; city: screen.city; level: screen.level; doubleShadow: screen.charm === 5 }
             CharmPage { place: root.sheet; cards: screen.cards; charm: screen.charm }
             Dealing { x: RoundLayout.middle; y: root.sheet.y + root.sheet.height / 2; cards: screen.cards; level: screen.level }

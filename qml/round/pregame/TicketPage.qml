@@ -43,7 +43,7 @@ Page {
                 group: counts
 
                 Label { y: 16; width: parent.width; size: 32; color: option.textColor; text: option.cards + (option.cards === 1 ? " Card" : " Cards") }
-                CardFan { y: 62; width: parent.width; height: parent.height - 188; cards: option.cards; level: root.level; cardWidth: Math.min(100, option.width * 0.5) }
+                CardFan { y: 62; width: parent.width; height: parent.height - 188; cards: option.cards; level: root.level; cardWidth: Math.min(height * 0.8, option.width * (0.66 - option.cards * 0.05)) }
                 Row {
                     objectName: "ShadowCard"
                     anchors.horizontalCenter: parent.horizontalCenter

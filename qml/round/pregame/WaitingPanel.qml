@@ -26,7 +26,7 @@ Well {
 
     objectName: "Waiting"
     width: 524
-    height: 100
+    height: 106
     border.color: Theme.rim
     visible: false
 

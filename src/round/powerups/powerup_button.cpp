@@ -38,6 +38,7 @@ void PowerupButton::ShowNext(PowerupType kind) const {
 
 void PowerupButton::ShowCooling(PowerupType used) const {
   powerupPriceHolder.SetActive(false);
+  glowImage.SetAlpha(0);
   face.Find("Uncharge").SetPicture(PictureOf("Uncharged", PowerupType::NONE));
   face.Find("Cooling/Subject").SetPicture(PictureOf("", used));
   face.Find("Cooling").SetActive(true);
