@@ -14,7 +14,8 @@ using enum core::PassivePowerupType;
 
 class Charms : public PowerupFlowTest {
  protected:
-  void Begin(core::PassivePowerupType charm, int tickets = 1, std::vector<int> powerups = {0, 0, 0, 1, 0, 0}) {
+  void Begin(core::PassivePowerupType charm, int tickets = 1,
+             std::vector<int> powerups = {0, 0, 0, 1, 0, 0}) {
     LaunchAsRegular([&](core::PlayerProfile& record) {
       EarnCharms(record, static_cast<int>(charm));
       record.PowerupCount = powerups;
@@ -97,7 +98,8 @@ TEST_F(Charms, TheCrownDoublesTheCoinsWon) {
 TEST_F(Charms, TheWreathPutsTheSecondShadowCardOnTheLastTicket) {
   Begin(DOUBLE_SHADOW_CARD, 4, {1, 0, 0, 0, 0, 0});
   std::vector<bool> carried;
-  for (const auto& ticket : Scene::Find<round::Player>()->Tickets()) carried.push_back(ticket->HasShadowCard());
+  for (const auto& ticket : Scene::Find<round::Player>()->Tickets())
+    carried.push_back(ticket->HasShadowCard());
   EXPECT_EQ(carried, (std::vector{true, false, false, true}));
 
   DaubPlain(4);

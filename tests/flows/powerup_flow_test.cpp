@@ -23,7 +23,8 @@ void PowerupFlowTest::EarnCharms(core::PlayerProfile& record, int last) {
     if (!record.DoesUserOwnCity(id)) record.AddUsersCity(core::GameFactory::CreateNewCityForUser(id));
     core::UsersCity& city = *record.GetUsersCityByModelId(id);
     city.SetNewlyUnlockedFlag(false);
-    city.SetBingoCount(core::Enumerators::bingoType::Normal, city.GetCityModel()->MaxAmountOfTotalBingosToComplete);
+    city.SetBingoCount(core::Enumerators::bingoType::Normal,
+                       city.GetCityModel()->MaxAmountOfTotalBingosToComplete);
   }
 }
 

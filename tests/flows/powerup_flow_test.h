@@ -26,7 +26,9 @@ class PowerupFlowTest : public RoundFlowTest {
   static std::vector<int> Marked(int ticket, Mark mark);
   // Ends the round with a wrong claim on every ticket still in play, and collects the rewards.
   void GiveUp();
-  std::string Toast() { return game->Sees("PowerupToast/Image/Text") ? game->Text("PowerupToast/Image/Text") : ""; }
+  std::string Toast() {
+    return game->Sees("PowerupToast/Image/Text") ? game->Text("PowerupToast/Image/Text") : "";
+  }
 
  private:
   std::vector<int> delivered_;

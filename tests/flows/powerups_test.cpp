@@ -199,7 +199,8 @@ TEST_F(Powerups, AutoDaubDaubsTheCallsOfThirtySeconds) {
   Call(late);
   EXPECT_THAT(Marked(1, &TicketNumber::IsStriked), Contains(inTime));
   EXPECT_THAT(Marked(1, &TicketNumber::IsStriked), ::testing::Not(Contains(late)));
-  EXPECT_EQ(Tally(Item::DAUBS), std::ssize(Marked(1, &TicketNumber::IsStriked)) + std::ssize(Marked(2, &TicketNumber::IsStriked)));
+  EXPECT_EQ(Tally(Item::DAUBS), std::ssize(Marked(1, &TicketNumber::IsStriked)) +
+                                    std::ssize(Marked(2, &TicketNumber::IsStriked)));
 }
 
 TEST_F(Powerups, PlatinumCardsAllStartWithTheSameSpecialSquares) {

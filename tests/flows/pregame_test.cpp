@@ -20,8 +20,7 @@ class Pregame : public PowerupFlowTest {
  protected:
   void OpenTicketPage() {
     EnterCity();
-    WaitUntil("the ticket page", [&] { return game->CanTap(kPlay); });
-    game->Wait(0.5);
+    WaitForTicketPage();
   }
   void Press(std::string_view path) {
     Tap(path);
@@ -29,8 +28,12 @@ class Pregame : public PowerupFlowTest {
   }
   bool IsOn(std::string_view path) { return game->See(path).node.IsOn(); }
   static int Tickets() { return Scene::FindAny<round::Player>()->GetTicketCount(); }
-  static PassivePowerupType Charm() { return Scene::FindAny<round::PowerupSystem>()->CurrentPassivePowerupType; }
-  static void CountDown(int seconds) { Scene::Find<room::Appwarp>()->onMsg("time_to_start", {.DEFAULT = seconds}); }
+  static PassivePowerupType Charm() {
+    return Scene::FindAny<round::PowerupSystem>()->CurrentPassivePowerupType;
+  }
+  static void CountDown(int seconds) {
+    Scene::Find<room::Appwarp>()->onMsg("time_to_start", {.DEFAULT = seconds});
+  }
   // Holds a ticket, while the room's own countdown stands still.
   void WaitWithTicket() {
     OpenTicketPage();

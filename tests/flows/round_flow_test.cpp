@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "room/offline_constants.h"
+#include "round/pregame/charms.h"
 
 namespace bingo::testing {
 namespace {
@@ -29,7 +30,7 @@ void RoundFlowTest::BuyTickets(int count, std::string_view level, int charm) {
   Tap("ButtonContainer/Play");
   game->Wait(1);
   if (charm >= 0) {
-    Tap(fmt::format("Charm{}", charm));
+    Tap("PassivePowerups/Holder/" + round::Charms().at(charm).key);
     game->Wait(1);
     if (game->Sees("Equip")) Tap("Equip");
   }

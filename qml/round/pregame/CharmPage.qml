@@ -53,7 +53,7 @@ Page {
         width: root.width - 2 * x
         height: 116
 
-        Paragraph { objectName: "Description"; anchors { fill: parent; margins: 14; leftMargin: 50; rightMargin: 50 }; visible: root.charm >= 0 }
+        Paragraph { objectName: "Description"; anchors { fill: parent; margins: 14; leftMargin: 50; rightMargin: 50 } visible: root.charm >= 0 }
         Paragraph {
             anchors { fill: parent; margins: 14 }
             size: 26
