@@ -30,7 +30,7 @@ Item {
         Bats { objectName: "BackgroundCharacters"; visible: false }
         Scrim { visible: seat.playing }
         Item { visible: !gameOver.visible; CityTitle { aside: ballRow.shown; room: pregame.headerUsed } }
-        Host { standIn: seat.playing; cheering: celebration.playing }
+        Host { standIn: seat.playing; cheering: celebration.playing || gameOver.won }
         BingoFox {}
 
         BallRow { id: ballRow }

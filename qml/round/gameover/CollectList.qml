@@ -18,7 +18,7 @@ Item {
     Panel {
         id: board
         width: root.width
-        height: rows.y + Math.max(rows.height, 52) + 24
+        height: rows.y + Math.max(rows.height, 48) + 22
 
         Behavior on height { NumberAnimation { duration: 140 } }
 
@@ -42,7 +42,7 @@ Item {
         width: root.width - 48
         spacing: 10
 
-        Column { objectName: "List"; width: rows.width; spacing: 5; visible: false }
+        Column { objectName: "List"; width: rows.width; spacing: 4; visible: false }
         ListRow {
             id: total
             objectName: "Total"

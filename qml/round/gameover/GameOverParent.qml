@@ -6,6 +6,8 @@ import "../../theme"
 import "../../widgets"
 
 Item {
+    readonly property alias won: root.won
+
     objectName: "GameOverParent"
     anchors.fill: parent
     visible: false
@@ -49,7 +51,7 @@ Item {
             id: plate
             objectName: "NamePlate"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: RoundLayout.sheetTop - 170
+            y: RoundLayout.sheetTop - 128
             width: Math.min(420, root.width - 400)
             height: 140
 

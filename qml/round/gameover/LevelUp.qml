@@ -60,7 +60,7 @@ Item {
             id: medal
 
             Picture { x: -170; y: -200; width: 340; height: 340; picture: "Items/Icons/star" }
-            Label { objectName: "NewLevel"; x: -80; y: -74; width: 160; height: 120; size: 112; color: Theme.ink; text: root.level }
+            Label { objectName: "NewLevel"; x: -84; y: -94; width: 168; height: 160; size: 150; color: Theme.ink; text: root.level }
             Ribbon { x: -width / 2; y: 92; width: 560; text: "Level Up!"; textSize: 58 }
         }
         Burst { id: confetti; count: 42; reach: 460 }

@@ -35,6 +35,7 @@ SlidePanel {
         height: 640
 
         Picture { id: rays; x: 60; y: -130; width: 520; height: 520; detail: 0.6; picture: "Items/Effects/rays"; tint: Theme.gold }
+        Burst { id: confetti; x: parent.width / 2; y: 70; count: 24; reach: 420 }
         Panel {
             objectName: "BG"
             y: 150
@@ -81,7 +82,6 @@ SlidePanel {
             Beckon { target: collect }
         }
         Button { id: share; objectName: "CollectAndShare"; x: 296; y: 492; width: 320; height: 112; color: Theme.info; text: "Collect & Share" }
-        Burst { id: confetti; x: parent.width / 2; y: 130; count: 24; reach: 340 }
     }
 
     SequentialAnimation {

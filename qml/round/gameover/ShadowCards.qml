@@ -7,6 +7,8 @@ import "../../widgets"
 Panel {
     id: root
 
+    property int held: 0
+
     component Card: Item {
         id: card
 
@@ -58,6 +60,12 @@ Panel {
         spacing: 12
 
         Picture { objectName: "CharacterIcon"; width: 64; height: 64 }
-        Label { height: 64; size: 26; color: Theme.muted; text: "Collect all three to earn a star!" }
+        Label {
+            height: 64
+            size: 26
+            color: Theme.muted
+            horizontalAlignment: Text.AlignLeft
+            text: root.held === 3 ? "You have the full set, and its star!" : "Play 3 or 4 cards for a chance to win one.\nThe full set earns a star!"
+        }
     }
 }

@@ -8,7 +8,7 @@ Well {
     id: root
 
     width: parent ? parent.width : 0
-    height: Viewport.height > 1500 ? 68 : 52
+    height: Viewport.height > 1500 ? 68 : 48
     radius: 18
 
     PopIn { target: root; from: 1.15 }

@@ -70,7 +70,9 @@ void GameOverController::Phase1() {
   const RoundTally& tally = GameEndRewards::Tally();
   doubleXp_ = Scene::FindAny<PowerupSystem>()->CurrentPassivePowerupType == PassivePowerupType::DOUBLE_XP;
   xpLines_ = XpBreakdown(tally, *core::GameSettings::instance, doubleXp_);
-  node().Set("won", tally[Kind::BINGOS] > 0);
+  const bool won = tally[Kind::BINGOS] > 0;
+  node().Set("won", won);
+  if (!won) GameCanvas().Find("BingoFox").SetPicture("Mascot/bust_neutral");
   MoveCast("enter");
   ShowUserStats(Find("UserStats"), tally);
   Invoke(&GameOverController::Phase2, 1);

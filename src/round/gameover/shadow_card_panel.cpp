@@ -16,6 +16,7 @@ void ShowShadowCards(const Node& panel, const LevelSetting& setting) {
   const int second = std::exchange(player.secondUnlockedShadowCardIndex, -1);
   const int city = CurrentCityId();
 
+  panel.Set("held", player.GetLevelShadowCardUnlocked(city));
   panel.SetActive(true);
   for (int slot = 0; slot < core::GameConst::SHADOW_CARD_PER_LEVEL; ++slot) {
     const Node card = panel.Find(fmt::format("Card{}", slot));
