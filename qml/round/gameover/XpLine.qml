@@ -8,7 +8,7 @@ Well {
     id: root
 
     width: parent ? parent.width : 0
-    height: Viewport.height > 1500 ? 68 : 48
+    height: Math.min(68, 48 + Math.floor((Viewport.height - 1334) / 14))
     radius: 18
 
     PopIn { target: root; from: 1.15 }
