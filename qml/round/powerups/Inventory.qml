@@ -20,6 +20,7 @@ CenterPopup {
         width: 716
         height: Math.min(1054, root.height - Theme.topBarHeight - Theme.bottomBarHeight - 70)
 
+        IconButton { objectName: "Limits"; x: -14; y: -22; z: 1; icon: "Items/Icons/info" }
         ScrollView { objectName: "Content"; anchors { fill: parent; margins: 24; topMargin: 84 } spacing: 10 }
     }
 }

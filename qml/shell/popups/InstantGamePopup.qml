@@ -12,6 +12,7 @@ CenterPopup {
     property int cards: 1
     property int cardLevel: 1
     property int charm: -1
+    readonly property string skin: ["Bronze", "Silver", "Gold", "Platinum"][cardLevel - 1]
 
     Script { type: "InstantGamePopup" }
 
@@ -26,8 +27,8 @@ CenterPopup {
             y: 326
             spacing: 18
 
-            Picture { width: 96; height: 112; picture: "Items/Cards/Bronze/Thumb" }
-            Label { height: 112; size: 34; text: root.cards + (root.cards === 1 ? " card" : " cards") + " at level " + root.cardLevel }
+            Picture { width: 96; height: 112; picture: "Items/Cards/" + root.skin + "/Thumb" }
+            Label { height: 112; size: 34; text: root.cards + " " + root.skin + (root.cards === 1 ? " card" : " cards") }
             Picture { width: 96; height: 112; visible: root.charm >= 0; picture: root.charm >= 0 ? "Items/Charms/" + root.charm : "" }
         }
         Well {

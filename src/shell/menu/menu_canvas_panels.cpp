@@ -4,8 +4,8 @@
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/ad_manager.h"
-#include "economy/wheels/lucky_wheel_manager.h"
 #include "economy/store/store_center.h"
+#include "economy/wheels/lucky_wheel_manager.h"
 #include "progression/profile/user_profile.h"
 #include "round/powerups/powerup_inventory.h"
 #include "shell/menu/menu_canvas.h"
@@ -80,6 +80,7 @@ void MenuCanvas::OpenPowerupInventory() {
   if (wasOpen) return;
   const Node inventory = CreatePanel("powerupPrefab", isPowerupInventoryOpen);
   inventory.GetComponent<round::PowerupInventory>()->InitPowerupInventory();
+  OnClick(inventory.Find("Limits"), [this] { ShowInGamePowerUpBuyPrefab(); });
   Log::Info("Open Inventory");
 }
 

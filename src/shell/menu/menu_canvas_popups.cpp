@@ -71,7 +71,7 @@ void MenuCanvas::ShowMaxPowerUpPrefab(std::string_view powerUpName) {
   Create("maxPowerUpPrefab").GetComponent<PopupCenter>()->SetText(powerUpName);
 }
 
-void MenuCanvas::ShowCharmPopUp(const Node& charm, [[maybe_unused]] bool state, [[maybe_unused]] int cost) {
+void MenuCanvas::ShowCharmPopUp(const Node& charm, bool /*state*/, int /*cost*/) {
   if (isPopup) return;
   Log::Info("Show Charm Pop...1...");
   if (Settings().GetInt(charm.Name()) > 0 || core::GameStats::InstantGame) {

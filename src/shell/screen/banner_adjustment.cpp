@@ -21,7 +21,8 @@ void BannerAdjustment::AdjustMainCanvas() const {
   Log::Info("Banner Height4 {}", Screen::SafeHeight());
   Log::Info("Banner Height5 {}", banner);
   node().SetOffsets({0, banner + 8}, {});
-  if (const Node viewPortMap = Scene::FindNode("Viewport")) viewPortMap.SetOffsets({0, 100}, {});
+  if (const Node viewPortMap = Scene::Root().TryFind("MapCanvas/ScrollView"))
+    viewPortMap.SetOffsets({0, 100}, {});
   const Node blankAdSpace = Find("BlankAdSpace");
   blankAdSpace.SetSize({blankAdSpace.Size().x, banner + 108});
   // The bottom bar has risen with the menu, and the arrow follows the bar.

@@ -68,7 +68,11 @@ void CanvasScaler::FixGameCanvasHeight() {
   if (!canvas) return;
   canvas.SetOffsets({}, {});
   if (Screen::Size().y <= Screen::SafeHeight()) return;
-  if (const Node panel = Scene::FindNode("CharacterContainer")) panel.SetOffsets({0, 30}, {0, -70});
+  if (const Node panel = Scene::FindNode("CharacterContainer")) {
+    constexpr float kTopInset = 70, kBottomInset = 30;
+    panel.SetScale(1 - (kTopInset + kBottomInset) / panel.Size().y);
+    panel.SetAnchoredPosition({0, (kBottomInset - kTopInset) / 2});
+  }
 }
 
 }  // namespace bingo::shell

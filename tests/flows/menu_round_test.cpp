@@ -1,0 +1,161 @@
+// The menu's ways into and out of a round.
+#include "core/common/game_stats.h"
+#include "core/config/game_config.h"
+#include "core/menu/menu.h"
+#include "core/record/game_factory.h"
+#include "flows/flow_test.h"
+#include "platform/engine/engine.h"
+#include "round/flow/game_controller.h"
+
+namespace bingo::testing {
+namespace {
+
+using core::GameConfig;
+using core::PlayerProfile;
+
+PlayerProfile& Player() { return *PlayerProfile::Instance; }
+
+class MenuRoundFlow : public FlowTest {
+ protected:
+  void OpenInstantPopup() {
+    Tap("Bottombar/Play");
+    game->Wait(1);
+  }
+
+  void WaitForState(core::GameState state, double limit = 30) {
+    const auto reached = [state] { return Scene::Find<round::GameController>()->CurrentState() == state; };
+    WaitUntil(ToString(state), reached, limit);
+  }
+
+  void StartInstantRound() {
+    OpenInstantPopup();
+    Tap("InstantGamePopup/Play");
+    WaitForScene("Level1");
+    WaitForState(core::GameState::GAME_RUNNING);
+  }
+};
+
+TEST_F(MenuRoundFlow, AFreshRunsInstantGameIsPricedAndPlayedInTheLastCityAndChargedOnce) {
+  int price = 0;
+  LaunchAsRegular([&](PlayerProfile& player) {
+    player.AddUsersCity(core::GameFactory::CreateNewCityForUser(1)).SetNewlyUnlockedFlag(false);
+    player.noOfCardBought = 2;
+    player.Coins = price = GameConfig::Instance->TicketBasePrice * 2 * 2;
+    player.Gems = GameConfig::Instance->instantGameCostInGems;
+  });
+  OpenInstantPopup();
+  Shot("InstantGamePopup");
+  EXPECT_EQ(game->Text("InstantGamePopup/Coin/Text"), std::to_string(price));
+  Tap("InstantGamePopup/Play");
+  EXPECT_FALSE(game->CanTap("InstantGamePopup/Play"));
+  core::Menu::Current()->InstantGame();
+
+  WaitForScene("Level1");
+  WaitForState(core::GameState::GAME_RUNNING);
+  Shot("instant-round");
+  EXPECT_EQ(Player().CurrentCityClicked()->GetModelId(), 1);
+  EXPECT_EQ(Player().Coins, 0);
+  EXPECT_EQ(Player().Gems, 0);
+  EXPECT_FALSE(game->CanTap("Bottombar/Play") || game->Sees("DailySpin"));
+}
+
+TEST_F(MenuRoundFlow, APlayerShortOfGemsIsLedToTheStoreAndPaysNothing) {
+  LaunchAsRegular([](PlayerProfile& player) {
+    player.Gems = GameConfig::Instance->instantGameCostInGems;
+    player.passivePowerUp = 0;
+    player.Coins = 1;
+  });
+  OpenInstantPopup();
+  Shot("InstantGamePopup-short");
+  Tap("ShortOfGems");
+  game->Wait(1);
+  Tap("NotEnoughGemsPopup/Close");
+
+  OpenInstantPopup();
+  Tap("InstantGamePopup/Play");
+  game->Wait(2);
+  EXPECT_TRUE(core::Menu::Current()->isStoreOpen);
+  EXPECT_EQ(Scene::Name(), "Map");
+  EXPECT_EQ(Player().Gems, GameConfig::Instance->instantGameCostInGems);
+}
+
+TEST_F(MenuRoundFlow, LeavingARunningRoundIsAskedAboutAndAPauseHoldsItsBalls) {
+  LaunchAsRegular();
+  StartInstantRound();
+  const auto balls = std::make_shared<int>(0);
+  round::GameController::CalledNumberEvent.Add(Scene::Find<round::GameController>().get(),
+                                               [balls](int, int) { ++*balls; });
+  game->SetPaused(true);
+  game->Wait(30);
+  EXPECT_EQ(*balls, 0);
+  game->SetPaused(false);
+
+  game->Back();
+  game->Wait(1);
+  Shot("ExitPopup");
+  Tap("Stay");
+  game->Wait(9);
+  EXPECT_EQ(*balls, 1);
+
+  Tap("Bottombar/Leave");
+  Tap("ExitPopup/Confirm");
+  WaitForScene("Map", 2);
+  EXPECT_FALSE(core::GameStats::InstantGame);
+}
+
+TEST_F(MenuRoundFlow, AfterTheRoundPlayOffersAnInstantGameAndTheBackKeyLeavesAtOnce) {
+  LaunchAsRegular();
+  StartInstantRound();
+  WaitForState(core::GameState::GAME_OVER, 900);
+  game->Wait(3);
+  Shot("after-round");
+  EXPECT_EQ(game->Text("Bottombar/Play/Text"), "Instant Game");
+  EXPECT_TRUE(game->CanTap("Bottombar/Play"));
+  game->Back();
+  EXPECT_FALSE(game->Sees("ExitPopup"));
+  WaitForScene("Map", 2);
+}
+
+TEST_F(MenuRoundFlow, AnInstantGameFromTheCasinoFindsItsCity) {
+  LaunchAsRegular();
+  Tap("MenuCanvas/Casino");
+  WaitForScene("Casino");
+  game->Back();
+  game->Wait(1);
+  Shot("casino-exit");
+  Tap("ExitPopup/Stay");
+  StartInstantRound();
+  EXPECT_EQ(Player().CurrentCityClicked()->GetModelId(), 0);
+}
+
+TEST_F(MenuRoundFlow, PanelsReplaceOneAnotherAndLeaveNoShieldBehind) {
+  LaunchAsRegular();
+  const auto menu = core::Menu::Current();
+  Tap("Topbar/Menu");
+  Tap("Sidebar/Powerups");
+  game->Wait(1);
+  Shot("inventory");
+  Tap("Limits");
+  game->Wait(1);
+  Shot("limits");
+  Tap("LimitPopup/OK");
+  game->Wait(0.5);
+  EXPECT_FALSE(game->CanTap("Casino"));
+
+  Tap("Bottombar/Srore");
+  Tap("Bottombar/Srore");
+  EXPECT_TRUE(menu->isStoreOpen) << "it cannot be closed while it opens";
+  EXPECT_FALSE(menu->isPowerupInventoryOpen || game->Sees("PowerupInventory"));
+  game->Wait(1.5);
+  Tap("Bottombar/You/Image");
+  game->Wait(1.5);
+  Shot("profile");
+  EXPECT_FALSE(menu->isStoreOpen);
+  EXPECT_TRUE(game->Sees("UserProfile"));
+  Tap("Bottombar/You/Image");
+  game->Wait(0.5);
+  EXPECT_TRUE(game->CanTap("Casino"));
+}
+
+}  // namespace
+}  // namespace bingo::testing
