@@ -240,6 +240,45 @@ TEST_F(Pregame, ALongCountdownShowsOneTip) {
   EXPECT_FALSE(game->Sees("Tips"));
 }
 
+TEST_F(Pregame, ALongCountdownOffersARegularTheSlotMachine) {
+  LaunchAsRegular([](PlayerProfile& record) { record.TotalGames = 4; });
+  WaitWithTicket();
+  CountDown(9);
+  game->Wait(1.5);
+  Shot("pregame_slot");
+  EXPECT_FALSE(game->Sees("Waiting"));
+  Tap("Machine/Spin");
+  EXPECT_EQ(player().Coins, 5000 - 50 - 200);
+  CountDown(5);
+  game->Wait(1);
+  EXPECT_FALSE(game->Sees("Tips"));
+
+  CountDown(3);
+  WaitUntil("the machine to go", [&] { return !game->Sees("MiniGame"); });
+  EXPECT_EQ(player().TotalSlotsSpin, 1);
+
+  // A countdown that ends before the machine has appeared.
+  CountDown(9);
+  CountDown(3);
+  game->Wait(1.5);
+  EXPECT_FALSE(game->Sees("MiniGame"));
+}
+
+TEST_F(Pregame, AnAdvertisementOnTheWayInLeavesThePagesToUse) {
+  LaunchAsRegular();
+  for (int visit = 0; !game->Sees("AdCard"); ++visit) {
+    ASSERT_LT(visit, 20);
+    Scene::Load("Map");
+    game->Wait(2);
+    EnterCity();
+    game->Wait(0.5);
+  }
+  game->Wait(3.5);
+  if (game->Sees("AdCard")) Tap("Close");
+  BuyTickets(2);
+  EXPECT_EQ(Tickets(), 2);
+}
+
 TEST_F(Pregame, TheTutorialCanTalkThePlayerThroughThePages) {
   LaunchAsRegular();
   OpenTicketPage();

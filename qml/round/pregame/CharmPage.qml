@@ -35,13 +35,13 @@ Page {
                 height: (root.height - 350) / 2
                 group: charms
 
-                Picture { objectName: "Icon"; y: 14; width: parent.width; height: parent.height - 68; picture: index < 6 ? "Items/Charms/" + index : "" }
+                Picture { objectName: "Icon"; x: 14; y: 14; width: parent.width - 28; height: parent.height - 68; picture: index < 6 ? "Items/Charms/" + index : "" }
                 Label { objectName: "Text"; x: 6; y: parent.height - 52; width: parent.width - 12; height: 42; size: 24; color: tile.interactable ? tile.textColor : Theme.muted }
                 Pressable {
                     objectName: "Locked"
                     anchors.fill: parent
 
-                    Picture { y: 24; width: parent.width; height: parent.height - 88; picture: "Items/Charms/Locked" }
+                    Picture { x: 22; y: 24; width: parent.width - 44; height: parent.height - 88; picture: "Items/Charms/Locked" }
                 }
             }
         }

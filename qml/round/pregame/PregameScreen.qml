@@ -36,7 +36,7 @@ Item {
             objectName: "Fitter"
             anchors.fill: parent
 
-            WaitingPanel { id: waiting; x: root.sheet.x; y: RoundLayout.sheetTop - height + 4 }
+            WaitingPanel { id: waiting; x: root.sheet.x; y: RoundLayout.sheetTop - height + 4; width: RoundLayout.host.x + 4 - x }
             TicketPage { place: root.sheet; city: screen.city; level: screen.level; doubleShadow: screen.charm === 5 }
             CharmPage { place: root.sheet; cards: screen.cards; charm: screen.charm }
             Dealing { x: RoundLayout.middle; y: root.sheet.y + root.sheet.height / 2; cards: screen.cards; level: screen.level }

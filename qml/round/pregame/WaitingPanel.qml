@@ -25,7 +25,6 @@ Well {
     }
 
     objectName: "Waiting"
-    width: 524
     height: 106
     border.color: Theme.rim
     visible: false
