@@ -3,7 +3,7 @@
 #include "core/common/achievement_type.h"
 #include "core/config/game_config.h"
 #include "core/record/game_factory.h"
-#include "flows/flow_test.h"
+#include "flows/round_flow_test.h"
 #include "platform/services/social_network.h"
 
 namespace bingo::testing {
@@ -14,7 +14,7 @@ using core::PlayerProfile;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class Profile : public FlowTest {
+class Profile : public RoundFlowTest {
  protected:
   static PlayerProfile& player() { return *PlayerProfile::Instance; }
 
@@ -306,6 +306,22 @@ TEST_F(Profile, SellsADauberThatThenMarksTheCards) {
   Tap("Custom/List/1");
   WaitToSee("GemPage");
   EXPECT_FALSE(player().DaubsUnlocked[1]);
+
+  Restart();
+  EnterCity();
+  BuyTickets(1);
+  int number = 0;
+  while ((number = NextBall()) != 0 && !Daub(number)) {
+  }
+  game->Wait(0.5);
+  Shot("profile_dauber_on_card");
+  const Node mark = game->See(Cell(number) + "/Daub").node;
+  EXPECT_EQ(mark.Picture(), "Items/Daubers/3");
+  EXPECT_NEAR(mark.Get<Color>("tint").b, 0xd6 / 255.0, 0.01);
+
+  Open("Profile");
+  Shot("profile_in_round");
+  EXPECT_FALSE(game->Sees("Profile/Connect"));
 }
 
 }  // namespace

@@ -39,18 +39,16 @@ Pressable {
         Picture { x: 122; y: 58; width: 42; height: 42; picture: "Items/Icons/gem" }
         Label { id: amount; objectName: "Reward"; x: 170; y: 58; height: 42; size: 30; color: root.lettering }
         Picture { id: tick; objectName: "Collected"; x: root.width - 90; y: 22; width: 68; height: 68; picture: "Items/Icons/tick"; visible: root.collected }
-        Loader {
+        Gloss {
             x: root.width - 176
             y: 20
-            active: !root.collected
-            sourceComponent: Gloss {
-                width: 158
-                height: 74
-                color: Theme.gold
-                sunk: root.down
+            width: 158
+            height: 74
+            color: Theme.gold
+            sunk: root.down
+            visible: !root.collected
 
-                Label { anchors { fill: parent; bottomMargin: 6 } size: 30; color: Theme.ink; text: "Collect" }
-            }
+            Label { anchors { fill: parent; bottomMargin: 6 } size: 30; color: Theme.ink; text: "Collect" }
         }
     }
     Burst { id: gems; x: root.width - 150; y: 50; pictures: ["Items/Icons/gem"]; count: 10; size: 44; reach: 170 }

@@ -7,12 +7,8 @@ import "../../widgets"
 Item {
     id: root
 
-    readonly property real opened: parent ? parent["opened"] : 0
-
     objectName: "City"
     anchors.fill: parent
-    opacity: opened
-    transform: Translate { y: 24 * (1 - root.opened) }
 
     component Stat: Well {
         property alias caption: caption.text

@@ -9,6 +9,7 @@ Item {
 
     // From 0 to 1: how far the city's page has replaced the list.
     property real opened: 0
+    readonly property Item childHost: pages
 
     objectName: "Collection"
     anchors.fill: parent
@@ -22,7 +23,15 @@ Item {
         ScrollView { objectName: "List"; anchors { fill: parent; topMargin: 52 } }
     }
     Shield { id: shield; objectName: "Shield0"; color: "transparent"; visible: false }
-    Shield { objectName: "Shield1"; anchors.margins: -1000; z: 1; visible: false }
+    Item {
+        id: pages
+        y: 24 * (1 - root.opened)
+        width: root.width
+        height: root.height
+        opacity: root.opened
+
+        Shield { objectName: "Shield1"; anchors.margins: -1000; z: 1; visible: false }
+    }
 
     Animator {
         id: animator

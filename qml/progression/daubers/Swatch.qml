@@ -13,6 +13,10 @@ Pressable {
     height: 132
 
     component Ink: Plate {
+        id: ink
+
+        property color shade
+
         anchors.centerIn: parent
         width: 108
         height: width
@@ -20,11 +24,11 @@ Pressable {
         border.width: 4
         border.color: Theme.cream
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(root.shade, 1.3) }
-            GradientStop { position: 0.5; color: root.shade }
+            GradientStop { position: 0; color: Qt.lighter(ink.shade, 1.3) }
+            GradientStop { position: 0.5; color: ink.shade }
         }
     }
-    Ink { objectName: "Color" }
+    Ink { objectName: "Color"; shade: root.shade }
     Plate {
         objectName: "Select"
         anchors.centerIn: parent
@@ -34,7 +38,7 @@ Pressable {
         color: Theme.gold
         visible: false
 
-        Ink { objectName: "Color" }
+        Ink { objectName: "Color"; shade: root.shade }
         Picture { anchors.centerIn: parent; width: 60; height: 60; picture: "Items/Icons/check" }
     }
 }

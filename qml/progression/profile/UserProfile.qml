@@ -17,7 +17,7 @@ SlidePanel {
 
     Panel { anchors { fill: parent; topMargin: 34; leftMargin: 6; rightMargin: 6 } }
     Ribbon { anchors.horizontalCenter: parent.horizontalCenter; y: -6; width: 480; text: "Your Profile" }
-    CloseButton { anchors.right: parent.right; y: 8 }
+    CloseButton { anchors { right: parent.right; rightMargin: 8 } y: 8 }
 
     Row {
         objectName: "Tabs"

@@ -45,20 +45,19 @@ Item {
     }
 
     component Firework: Picture {
-        // When it goes off, as a share of the show.
-        property real at
-        readonly property real age: (root.glory - at) * 4.5
+        // It is in the sky from 0 to 1.
+        property real age
 
         visible: age > 0 && age < 1
         scale: 0.3 + 0.9 * Math.sqrt(Math.max(0, age))
         opacity: Math.min(1, 2.5 * (1 - age))
     }
-    Firework { x: -90; y: -190; at: 0.08; picture: "Items/Effects/firework0" }
-    Firework { x: 360; y: -140; at: 0.2; picture: "Items/Effects/firework1" }
-    Firework { x: -120; y: 300; at: 0.33; picture: "Items/Effects/firework2" }
-    Firework { x: 380; y: 340; at: 0.45; picture: "Items/Effects/firework0" }
-    Firework { x: 140; y: -230; at: 0.58; picture: "Items/Effects/firework2" }
-    Firework { x: -70; y: 20; at: 0.7; picture: "Items/Effects/firework1" }
+    Firework { x: -90; y: -190; age: 4.5 * root.glory - 0.4; picture: "Items/Effects/firework0" }
+    Firework { x: 360; y: -140; age: 4.5 * root.glory - 0.9; picture: "Items/Effects/firework1" }
+    Firework { x: -120; y: 300; age: 4.5 * root.glory - 1.5; picture: "Items/Effects/firework2" }
+    Firework { x: 380; y: 340; age: 4.5 * root.glory - 2.0; picture: "Items/Effects/firework0" }
+    Firework { x: 140; y: -230; age: 4.5 * root.glory - 2.6; picture: "Items/Effects/firework2" }
+    Firework { x: -70; y: 20; age: 4.5 * root.glory - 3.1; picture: "Items/Effects/firework1" }
     Burst { id: confetti; x: 300; y: 220; count: 48; reach: 480 }
     Ribbon {
         objectName: "Finished"
