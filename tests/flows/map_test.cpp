@@ -4,7 +4,7 @@
 #include "core/common/game_stats.h"
 #include "core/config/game_config.h"
 #include "core/record/game_factory.h"
-#include "flows/flow_test.h"
+#include "flows/round_flow_test.h"
 #include "platform/engine/engine.h"
 
 namespace bingo::testing {
@@ -15,6 +15,7 @@ using ::testing::Contains;
 using ::testing::EndsWith;
 using ::testing::Not;
 
+constexpr double kDay = 86'400;
 constexpr char kToast[] = "PowerupToast/Image/Text";
 constexpr char kUnlockSound[] = "Sounds/Effects/unlockSFX";
 
@@ -36,7 +37,7 @@ void Reach(PlayerProfile& player, int cityId, int goals) {
   if (goals > 3) player.AddPuzzlePiece(cityId, model.GetMaxAmountOfPuzzlePiecesToComplete());
 }
 
-class MapFlow : public FlowTest {
+class MapFlow : public RoundFlowTest {
  protected:
   void LaunchWithGoals(const std::vector<int>& goalsByCity) {
     LaunchAsRegular([&](PlayerProfile& player) {
@@ -48,6 +49,19 @@ class MapFlow : public FlowTest {
     Launch();
     WaitForScene("Map");
     game->Wait(0.1);
+  }
+
+  void PlayAndReturn(int city) {
+    EnterCity(city);
+    BuyTickets(2);
+    PlayRound();
+    CollectRewards();
+    game->Wait(1);
+    // Every third round asks for a rating.
+    if (game->CanTap("Close")) game->Tap("Close");
+    Tap("GotoMap");
+    WaitForScene("Map");
+    game->Wait(4);
   }
 
   bool InView(std::string_view path) {
@@ -190,6 +204,42 @@ TEST_F(MapFlow, AMilestoneChestPaysOnce) {
   EXPECT_EQ(game->Text("Chest0/AmountOfCurrencyEarnedParent/CurrencyAmount"), "100");
   EXPECT_TRUE(game->Sees("Chest1/ChestSection/Right/OpenButton"));
   EXPECT_EQ(Player().Gems, 200);
+}
+
+TEST_F(MapFlow, ASeasonBringsItsCityWhileItsWindowIsOpen) {
+  options.now = DateTime::ParseIso("2027-09-30T12:00:00Z");
+  LaunchWithGoals({1});
+  game->Wait(0.1);
+  EXPECT_FALSE(game->Sees("SeasonalMap") || Player().DoesUserOwnCity(7));
+
+  game->MoveClock(kDay);
+  Restart();
+  Tap("SeasonalMap");
+  EXPECT_EQ(game->Text("City7/Stats/Bingos"), "0/20");
+  game->Wait(1);
+  Shot("map_halloween");
+  PlayAndReturn(7);
+  EXPECT_TRUE(InView("City7") && game->Sees("ReturnToMainMap"));
+  EXPECT_EQ(game->Text("City7/Stats/Bingos"), fmt::format("{}/20", claims));
+
+  // The window closes during a round in its city.
+  game->MoveClock(40 * kDay);
+  PlayAndReturn(7);
+  EXPECT_TRUE(InView("City0"));
+  EXPECT_FALSE(game->Sees("City7") || game->Sees("SeasonalMap") || game->Sees("ReturnToMainMap"));
+  EXPECT_EQ(Player().GetUsersCityByModelId(7)->GetAmountOfTimesVisited(), 2);
+}
+
+TEST_F(MapFlow, ACityUnlockedBehindTheSeasonalViewCelebratesOnTheWayBack) {
+  options.now = DateTime::ParseIso("2026-12-20");
+  LaunchWithGoals({2});
+  Tap("SeasonalMap");
+  game->Wait(12);
+  Tap("ReturnToMainMap");
+  game->Wait(11);
+  EXPECT_THAT(game->Sounds(), Contains(kUnlockSound));
+  EXPECT_TRUE(InView("City1/Stats"));
+  EXPECT_FALSE(game->Sees("City1/LeftCloud/OtherClouds"));
 }
 
 TEST_F(MapFlow, EveryOwnedCityCanStillBeReachedAfterALookAtTheSeason) {

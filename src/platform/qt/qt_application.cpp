@@ -13,6 +13,10 @@
 
 #include "platform/engine/log.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace bingo::inline platform {
 namespace {
 
@@ -66,6 +70,10 @@ void EnsureQtApplication(bool offscreen) {
   static QGuiApplication* application = nullptr;
   if (application) return;
 
+#ifdef __GLIBC__
+  // Else every thread that rasterises pictures holds on to megabytes of its own.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   // The threaded loop would replace the game's animation driver with its own.
   qputenv("QSG_RENDER_LOOP", "basic");
   if (offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,188 @@
+// The first-run tutorial, from the welcome to the end of the first round, and the later hints.
+#include <gmock/gmock.h>
+
+#include "core/common/game_stats.h"
+#include "flows/round_flow_test.h"
+#include "platform/engine/engine.h"
+#include "platform/services/settings_store.h"
+#include "progression/tutorial/dialogues.h"
+
+namespace bingo::testing {
+namespace {
+
+using core::PlayerProfile;
+using progression::Dialogues;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr char kLayer[] = "DialoguePanel/Layer";
+constexpr char kWelcomeText[] = "MapDialogue/Text";
+constexpr char kRemark[] = "Tutorial/Dialogue/Text";
+
+PlayerProfile& Player() { return *PlayerProfile::Instance; }
+
+class TutorialFlow : public RoundFlowTest {
+ protected:
+  void Start() {
+    Launch();
+    WaitForScene("Map");
+    game->Wait(1.2);
+  }
+
+  // Taps through that many lines of the welcome, taking the gift when it is in the way.
+  void Listen(int lines) {
+    for (int line = 0; line < lines; ++line) {
+      TakeGift();
+      Shot(fmt::format("welcome{}", line));
+      Tap(kLayer);
+      game->Wait(1);
+    }
+  }
+
+  void TakeGift() {
+    if (!game->Sees("Collect")) return;
+    Tap("Collect");
+    game->Wait(1);
+  }
+
+  // Taps through the talk after the round and answers the numbers of the lines heard.
+  std::vector<int> HearRemarks() {
+    const auto& lines = Dialogues::BuiltIn().postGameDialogues;
+    std::vector<int> heard;
+    WaitUntil(
+        "the end of the tutorial",
+        [&] {
+          game->Wait(1);
+          if (game->CanTap("RewardPopup/Collect")) game->Tap("RewardPopup/Collect");
+          if (!game->Sees(kRemark)) return Settings().GetInt("FirstLaunch") == 1;
+          heard.push_back(std::find(lines.begin(), lines.end(), game->Text(kRemark)) - lines.begin());
+          Shot(fmt::format("remark{}", heard.back()));
+          game->Tap(kLayer);
+          return false;
+        },
+        120);
+    return heard;
+  }
+
+  void ExpectAnOrdinaryMapAfterTheRound() {
+    WaitToSee("GotoMap");
+    EXPECT_FALSE(game->Sees("NewMatch"));
+    Tap("GotoMap");
+    WaitForScene("Map");
+    game->Wait(4);
+    EXPECT_FALSE(game->Sees("DialoguePanel"));
+    EXPECT_TRUE(game->CanTap("Bottombar/Srore"));
+    EXPECT_EQ(Settings().GetInt("TutorialState"), 7);
+    EXPECT_EQ(Settings().GetInt("IsTutorial", 1), 0);
+  }
+};
+
+TEST_F(TutorialFlow, ANewcomerIsTalkedThroughAFirstRoundWithALevelUp) {
+  Start();
+  EXPECT_THAT(game->Text(kWelcomeText), HasSubstr("Welcome"));
+  EXPECT_FALSE(game->Sees("City0"));
+  Listen(1);
+  EXPECT_THAT(game->Text(kWelcomeText), HasSubstr("2000 coins"));
+  Listen(2);
+  EXPECT_THAT(game->Text(kWelcomeText), HasSubstr("60 gems"));
+  EXPECT_EQ(Player().Coins, 2000);
+  Listen(3);
+  EXPECT_TRUE(game->Sees("CityTutorial"));
+  Shot("welcome_city");
+
+  // The tap on the city is also the tap that ends the dialogue.
+  EnterCity(0);
+  EXPECT_EQ(Settings().GetInt("TutorialState"), 3);
+  EXPECT_TRUE(core::GameStats::TutorialGame.get());
+  WaitForPlay();
+  PlayRound();
+  EXPECT_EQ(claims, 1);
+  EXPECT_THAT(HearRemarks(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+  EXPECT_GT(Player().Level, 1);
+  ExpectAnOrdinaryMapAfterTheRound();
+}
+
+TEST_F(TutorialFlow, WithoutALevelUpTheTalkSkipsItsLines) {
+  Start();
+  Listen(7);
+  EXPECT_FALSE(game->Sees("DialoguePanel"));
+  EXPECT_FALSE(game->CanTap("Bottombar/Srore"));
+  EnterCity(0);
+  WaitForPlay();
+  while (!Daub(NextBall())) ASSERT_TRUE(Playing());
+  while (NextBall() != 0) {
+  }
+  EXPECT_THAT(HearRemarks(), ElementsAre(0, 1, 2, 3, 7));
+  EXPECT_EQ(Player().Level, 1);
+  ExpectAnOrdinaryMapAfterTheRound();
+}
+
+// Online, the next start finds the account in the cloud and counts the tutorial as done; offline it resumes.
+class QuitTheWelcome : public TutorialFlow, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
+
+TEST_P(QuitTheWelcome, TheNextStartLeadsToAUsableMapAndOneGift) {
+  const auto [offline, linesHeard] = GetParam();
+  options.offline = offline;
+  Start();
+  Listen(linesHeard);
+  // As if this were the visit that brings the store's hint.
+  Settings().SetInt("MapCount", 4);
+  Start();
+  const bool welcomedAgain = game->Sees(kWelcomeText);
+  EXPECT_EQ(welcomedAgain, offline && linesHeard < 7);
+  if (welcomedAgain) {
+    Listen(7);
+  } else {
+    TakeGift();
+    Tap(kLayer);
+    EXPECT_TRUE(game->CanTap("Bottombar/Srore") && game->CanTap("Bottombar/Play"));
+  }
+  EXPECT_EQ(Player().Coins, 2000);
+  EnterCity(0);
+  WaitForPlay();
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterLines, QuitTheWelcome,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(0, 1, 6, 7)));
+
+TEST_F(TutorialFlow, QuittingDuringTheTalkAfterTheRoundEndsTheTutorial) {
+  options.offline = true;
+  Start();
+  Listen(6);
+  EnterCity(0);
+  WaitForPlay();
+  PlayRound();
+  WaitUntil("the first remark", [&] {
+    if (game->CanTap("RewardPopup/Collect")) game->Tap("RewardPopup/Collect");
+    return game->Sees(kRemark);
+  });
+  Start();
+  EXPECT_FALSE(game->Sees("DialoguePanel"));
+  EXPECT_TRUE(game->CanTap("Bottombar/Srore") && game->CanTap("City0"));
+  EXPECT_EQ(Settings().GetInt("TutorialState"), 7);
+}
+
+TEST_F(TutorialFlow, AHintGoesAtATapAnywhereAndLetsItsOwnButtonThrough) {
+  struct Hint {
+    int visit;
+    std::string overlay, button;
+  };
+  LaunchAsRegular();
+  for (const Hint& hint :
+       {Hint{4, "StoreTutorial", "Bottombar/Srore"}, Hint{6, "FriendTutorial", "Bottombar/Friends"},
+        Hint{8, "YouTutorial", "Bottombar/You/Image"}}) {
+    for (const std::string& tapped : {std::string(kLayer), hint.button}) {
+      Settings().SetInt("MapCount", hint.visit);
+      Start();
+      game->Wait(0.5);
+      EXPECT_TRUE(game->Sees(hint.overlay));
+      EXPECT_FALSE(game->CanTap("City0") || game->CanTap("Bottombar/Play"));
+      Shot(hint.overlay);
+      game->Tap(tapped);
+      EXPECT_FALSE(game->Sees(hint.overlay) || game->Sees(kLayer)) << tapped;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bingo::testing
