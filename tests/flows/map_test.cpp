@@ -84,6 +84,12 @@ TEST_F(MapFlow, ALockedCityOnlySaysWhatItTakes) {
   EXPECT_EQ(Player().GetAmountOfCitiesOwned(), 1);
   game->Wait(0.5);
   Shot("map_locked");
+
+  // The road ends in the clouds, two cities on.
+  game->Drag(0, 1200, "City1");
+  game->Wait(3);
+  EXPECT_FALSE(game->Sees("TopArrow") || game->CanTap("City4"));
+  Shot("map_end");
 }
 
 TEST_F(MapFlow, TheMarkerAndThePopupShowTheCitysProgressAndPlayCountsOneVisit) {

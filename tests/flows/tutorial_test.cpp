@@ -26,7 +26,7 @@ class TutorialFlow : public RoundFlowTest {
   void Start() {
     Launch();
     WaitForScene("Map");
-    game->Wait(1.2);
+    game->Wait(1.5);
   }
 
   // Taps through that many lines of the welcome, taking the gift when it is in the way.
@@ -174,7 +174,6 @@ TEST_F(TutorialFlow, AHintGoesAtATapAnywhereAndLetsItsOwnButtonThrough) {
     for (const std::string& tapped : {std::string(kLayer), hint.button}) {
       Settings().SetInt("MapCount", hint.visit);
       Start();
-      game->Wait(0.5);
       EXPECT_TRUE(game->Sees(hint.overlay));
       EXPECT_FALSE(game->CanTap("City0") || game->CanTap("Bottombar/Play"));
       Shot(hint.overlay);

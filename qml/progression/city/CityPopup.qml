@@ -20,7 +20,7 @@ CenterPopup {
             anchors { top: parent.bottom; topMargin: 4; horizontalCenter: parent.horizontalCenter }
             width: 200
             height: 34
-            size: 26
+            size: Theme.body
             color: Theme.cream
             text: "???"
         }
