@@ -18,7 +18,7 @@ CenterPopup {
         Label {
             objectName: "Name"
             anchors { top: parent.bottom; topMargin: 4; horizontalCenter: parent.horizontalCenter }
-            width: 200
+            width: 192
             height: 34
             size: Theme.body
             color: Theme.cream

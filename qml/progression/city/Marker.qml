@@ -3,6 +3,7 @@ import QtQuick
 import Bingo
 import "../../theme"
 import "../../widgets"
+import "../map"
 
 Item {
     id: root
@@ -16,7 +17,7 @@ Item {
     property bool dimmed: true
     // Of the unlock animation.
     property int frame: 0
-    readonly property real away: parent ? parent.view.distanceTo(y - 60, height + 60) : Infinity
+    readonly property real away: (parent as CityLayer)?.view.distanceTo(y - 60, height + 60) ?? Infinity
     readonly property bool near: away < 500
 
     signal clicked

@@ -37,12 +37,7 @@ Item {
             picture: season && "Map/Seasonal/" + season + "/clouds"
             visible: false
         }
-        Item {
-            readonly property Item view: view
-
-            objectName: "Cities"
-            x: Math.round(view.width / 2)
-        }
+        CityLayer { view: view }
         HereArrow { x: Math.round(view.width / 2) }
         CloudCover { objectName: "LeftCloud" }
         CloudCover { objectName: "RightCloud"; side: -1 }
