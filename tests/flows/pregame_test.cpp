@@ -273,8 +273,6 @@ TEST_F(Pregame, AnAdvertisementOnTheWayInLeavesThePagesToUse) {
     EnterCity();
     game->Wait(0.5);
   }
-  game->Wait(3.5);
-  if (game->Sees("AdCard")) Tap("Close");
   BuyTickets(2);
   EXPECT_EQ(Tickets(), 2);
 }
