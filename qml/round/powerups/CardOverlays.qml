@@ -1,4 +1,5 @@
 // What the charms show on the card's frame. None of it covers a number for long or takes a press.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"
@@ -24,7 +25,7 @@ Item {
         Repeater {
             model: 15
 
-            Picture { objectName: "Flower" + index; x: index * (root.width - 52) / 14 - 16; y: -16; width: 32; height: 32; detail: 1.5; picture: "Items/Charms/Flower" }
+            Picture { required property int index; objectName: "Flower" + index; x: index * (root.width - 52) / 14 - 16; y: -16; width: 32; height: 32; detail: 1.5; picture: "Items/Charms/Flower" }
         }
     }
 

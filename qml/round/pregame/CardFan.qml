@@ -1,4 +1,5 @@
 // Some cards of one level, held like a hand around the middle of the item.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"
@@ -17,6 +18,7 @@ Item {
         model: root.cards
 
         Picture {
+            required property int index
             readonly property real place: (index - (root.cards - 1) / 2) * root.spread
 
             x: (root.width - width) / 2 + place * width * 0.1

@@ -1,4 +1,5 @@
 // The second page: the charms, what the chosen one does, and the price of the round.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"
@@ -30,12 +31,15 @@ Page {
 
             Choice {
                 id: tile
+
+                required property int index
+
                 objectName: "Charm" + index
                 width: (root.width - 2 * root.margin - 3 * root.gap) / 4
                 height: (root.height - 350) / 2
                 group: charms
 
-                Picture { objectName: "Icon"; x: 14; y: 14; width: parent.width - 28; height: parent.height - 68; picture: index < 6 ? "Items/Charms/" + index : "" }
+                Picture { objectName: "Icon"; x: 14; y: 14; width: parent.width - 28; height: parent.height - 68; picture: tile.index < 6 ? "Items/Charms/" + tile.index : "" }
                 Label { objectName: "Text"; x: 6; y: parent.height - 52; width: parent.width - 12; height: 42; size: 24; color: tile.interactable ? tile.textColor : Theme.muted }
                 Pressable {
                     objectName: "Locked"

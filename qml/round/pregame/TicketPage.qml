@@ -1,4 +1,5 @@
 // The first page: how many cards, and of which level.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"
@@ -35,6 +36,7 @@ Page {
             Choice {
                 id: option
 
+                required property int index
                 readonly property int cards: index + 1
 
                 objectName: "Cards" + cards
@@ -55,7 +57,7 @@ Page {
                     Repeater {
                         model: Math.max(0, option.cards - 2)
 
-                        Picture { width: 40; height: 54; picture: "Cities/" + root.city + "/card" + index }
+                        Picture { required property int index; width: 40; height: 54; picture: "Cities/" + root.city + "/card" + index }
                     }
                     Label { objectName: "Text"; height: 54; size: 26; color: Theme.gold; text: "x2"; visible: root.doubleShadow && option.cards === 4 }
                 }
@@ -94,13 +96,16 @@ Page {
 
                 Choice {
                     id: tier
+
+                    required property string modelData
+
                     objectName: modelData
                     width: root.tileWidth
                     height: 226 + root.spare * 0.4
                     group: levels
 
-                    Label { y: 14; width: parent.width; color: tier.textColor; text: modelData }
-                    Picture { y: 54; width: parent.width; height: parent.height - 114; picture: "Items/Cards/" + modelData + "/Thumb" }
+                    Label { y: 14; width: parent.width; color: tier.textColor; text: tier.modelData }
+                    Picture { y: 54; width: parent.width; height: parent.height - 114; picture: "Items/Cards/" + tier.modelData + "/Thumb" }
                     Amount { objectName: "Squares"; anchors.horizontalCenter: parent.horizontalCenter; y: parent.height - 52; size: 30; color: tier.textColor; icon: "Items/Squares/chest" }
                 }
             }
