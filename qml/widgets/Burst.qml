@@ -1,4 +1,5 @@
 // Throws a handful of small pictures up and out from its own position; they fall and fade.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 
@@ -18,6 +19,7 @@ Item {
         model: flight.running ? root.count : 0
 
         Picture {
+            required property int index
             // The golden angle spreads any number of them evenly.
             readonly property real angle: index * 2.4
             readonly property real distance: root.reach * (0.35 + index * 7 % 11 / 16) * (1 - Math.pow(1 - root.time, 4))

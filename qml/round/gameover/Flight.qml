@@ -1,4 +1,5 @@
 // A stream of coins or gems flying from a reward to its counter in the top bar.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 
@@ -18,6 +19,7 @@ Item {
         model: flight.running ? root.count : 0
 
         Picture {
+            required property int index
             readonly property real along: Math.max(0, Math.min(1, (root.time - index * 0.045) / 0.62))
             readonly property real swing: Math.sin(along * Math.PI) * (index * 5 % root.count - 3) * 34
 

@@ -125,7 +125,7 @@ Item {
             anchors.fill: parent
             visible: false
 
-            TutorialDialogue { anchors.horizontalCenter: parent.horizontalCenter; y: root.height / 2 + 300 - height / 2 }
+            TutorialDialogue { anchors.horizontalCenter: parent.horizontalCenter; y: root.height * (0.5 + 300 / 1334) - height / 2 }
         }
     }
 }

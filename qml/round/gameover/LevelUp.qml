@@ -17,7 +17,7 @@ Item {
 
         property int delay
         property real time: 0
-        readonly property var flight: SequentialAnimation {
+        readonly property SequentialAnimation flight: SequentialAnimation {
             PropertyAction { target: firework; property: "time"; value: 0 }
             PauseAnimation { duration: firework.delay }
             NumberAnimation { target: firework; property: "time"; to: 1; duration: 900; easing.type: Easing.OutCubic }
@@ -76,7 +76,9 @@ Item {
                     fanfare.opacity = 1;
                     if (root.risen) {
                         confetti.play();
-                        [left, right, top].forEach(firework => firework.flight.restart());
+                        left.flight.restart();
+                        right.flight.restart();
+                        top.flight.restart();
                     }
                 }
             }
@@ -86,11 +88,11 @@ Item {
                 NumberAnimation { target: rays; property: "rotation"; from: 0; to: 60; duration: 2400 }
             }
             NumberAnimation { target: fanfare; property: "opacity"; to: 0; duration: 250 }
-            ScriptAction { script: fanfare.visible = false }
+            ScriptAction { script: { fanfare.visible = false; } }
         }
         Clip {
             name: "exit"
-            ScriptAction { script: fanfare.visible = tag.visible = false }
+            ScriptAction { script: { fanfare.visible = tag.visible = false; } }
         }
     }
 }

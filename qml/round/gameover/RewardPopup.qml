@@ -8,6 +8,7 @@ import "../../widgets"
 SlidePanel {
     id: root
 
+    property real stageMiddle
     // The crown charm has doubled the coins and gems.
     property bool doubled: false
     readonly property bool isChest: icon.picture === "Items/Squares/chest"
@@ -30,7 +31,7 @@ SlidePanel {
 
     Item {
         x: (root.width - width) / 2
-        y: root.parent.stageMiddle - height / 2
+        y: root.stageMiddle - height / 2
         width: 640
         height: 640
 

@@ -1,5 +1,6 @@
 #include "progression/achievements/achievement_rules.h"
 
+#include "core/common/text_forms.h"
 #include "core/record/player_profile.h"
 
 namespace bingo::progression {
@@ -54,14 +55,7 @@ std::string StageCaption(const core::AchievementItem& item, int stage) {
   if (item.AchType == AchievementType::STAGES_COMPLETED) return name + " Completed!";
   if (item.AchType == AchievementType::STAGES_UNLOCKED) return name + " Unlocked!";
   const int threshold = item.ItemCount.at(stage);
-  return (threshold == 1 ? "First" : GetGormattedAmount(threshold)) + " " + name;
-}
-
-std::string GetGormattedAmount(int amount) {
-  std::string text = std::to_string(amount);
-  const int firstDigit = amount < 0 ? 1 : 0;
-  for (auto at = std::ssize(text) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
-  return text;
+  return (threshold == 1 ? "First" : core::GetGormattedAmount(threshold)) + " " + name;
 }
 
 }  // namespace bingo::progression

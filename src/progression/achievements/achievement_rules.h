@@ -18,7 +18,5 @@ std::optional<int> NewlyReachedStage(const core::AchievementItem& item, core::Pl
 
 // "First Bingo", "1,000 Bingos", "Rome Unlocked!".
 std::string StageCaption(const core::AchievementItem& item, int stage);
-// "25,000".
-std::string GetGormattedAmount(int amount);
 
 }  // namespace bingo::progression

@@ -93,7 +93,8 @@ void GameOverController::Phase2() {
 void GameOverController::ShowCollectItemPopup(Kind type, int amount) {
   Log::Info("Show Collect Item Popup + Type = {}", ToString(type));
   node().Set("paying", true);
-  const Node popup = node().Instantiate("round/gameover/RewardPopup");
+  const Node popup =
+      node().Instantiate("round/gameover/RewardPopup", {{"stageMiddle", node().Get<float>("stageMiddle")}});
   popup.GetComponent<GameEndCollectItem>()->Init(type, amount);
   popup.GetComponent<core::PopupLeftToRight>()->Open();
 }

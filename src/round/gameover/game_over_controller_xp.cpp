@@ -108,8 +108,9 @@ void GameOverController::ChangeDialogue(int counter, std::string_view dialogue) 
   Find("Tutorial/Dialogue/Text").SetText(dialogue);
   // From these lines on the bubble stands clear of what it talks about.
   constexpr std::pair<int, float> kHeights[] = {{2, -300}, {4, 380}, {7, 210}, {9, -310}};
+  const float stretch = node().Size().y / 1334;  // taller screens have taller boards
   for (const auto& [line, y] : kHeights) {
-    if (line == counter) Find("Tutorial/Dialogue").SetCanvasPosition({0, y});
+    if (line == counter) Find("Tutorial/Dialogue").SetCanvasPosition({0, y * stretch});
   }
 }
 

@@ -47,7 +47,6 @@ TEST_F(AchievementRules, Captions) {
   EXPECT_EQ(StageCaption(Item(AchievementType::BINGO_WON), 6), "1,000 Bingos");
   EXPECT_EQ(StageCaption(Item(AchievementType::STAGES_UNLOCKED), 0), "Hollywood Unlocked!");
   EXPECT_EQ(StageCaption(Item(AchievementType::STAGES_COMPLETED), 0), "One City Completed!");
-  EXPECT_EQ(GetGormattedAmount(100'000'000), "100,000,000");
 }
 
 }  // namespace
