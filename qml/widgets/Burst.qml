@@ -6,7 +6,7 @@ import Bingo
 Item {
     id: root
 
-    property var pictures: [0, 1, 2, 3, 4, 5].map(n => "Items/Effects/confetti" + n)
+    property var pictures: Array.from({ length: 6 }, (_, n) => "Items/Effects/confetti" + n)
     property int count: 30
     property real size: 34
     property real reach: 380

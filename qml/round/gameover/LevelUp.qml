@@ -88,11 +88,11 @@ Item {
                 NumberAnimation { target: rays; property: "rotation"; from: 0; to: 60; duration: 2400 }
             }
             NumberAnimation { target: fanfare; property: "opacity"; to: 0; duration: 250 }
-            ScriptAction { script: { fanfare.visible = false; } }
+            PropertyAction { target: fanfare; property: "visible"; value: false }
         }
         Clip {
             name: "exit"
-            ScriptAction { script: { fanfare.visible = tag.visible = false; } }
+            PropertyAction { targets: [fanfare, tag]; property: "visible"; value: false }
         }
     }
 }
