@@ -1,7 +1,5 @@
 // The six power-ups, to pick the next one or to buy one on the spot.
 import QtQuick
-import Bingo
-import "../../theme"
 import "../../widgets"
 
 Item {

@@ -1,7 +1,6 @@
 // The power-up bar with the stage strip, the round's charm and the charm's overlays on the card.
 import QtQuick
 import Bingo
-import "../../theme"
 import "../../widgets"
 import "../layout"
 

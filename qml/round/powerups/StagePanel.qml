@@ -1,6 +1,5 @@
 // The strip over the card: bingos left in the room, the city, and the daubs towards the next power-up.
 import QtQuick
-import Bingo
 import "../../theme"
 import "../../widgets"
 

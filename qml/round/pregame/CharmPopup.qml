@@ -1,7 +1,5 @@
 // Offers to equip a charm for the round.
 import QtQuick
-import Bingo
-import "../../theme"
 import "../../widgets"
 
 CharmNotice {

@@ -1,7 +1,6 @@
 // Fans out the cards just bought, for the moment until play begins.
 import QtQuick
 import Bingo
-import "../../theme"
 import "../../widgets"
 
 Item {

@@ -1,7 +1,5 @@
 // Says how many gems are needed and leads to the store.
 import QtQuick
-import Bingo
-import "../../theme"
 import "../../widgets"
 
 CharmNotice {

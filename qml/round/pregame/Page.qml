@@ -1,7 +1,6 @@
 // A page of the pre-game screen, with its "Header". It slides in on "enter" and out to one side on "exit".
 import QtQuick
 import Bingo
-import "../../theme"
 import "../../widgets"
 
 Item {

@@ -1,7 +1,5 @@
 // A button that waits below the screen until its trigger "enter", and goes back on "exit".
 import QtQuick
-import Bingo
-import "../../theme"
 import "../../widgets"
 
 Button {

@@ -1,7 +1,6 @@
 // A tip for the countdown: a picture and a line.
 import QtQuick
 import Bingo
-import "../../theme"
 import "../../widgets"
 import "../layout"
 

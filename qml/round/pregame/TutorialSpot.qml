@@ -1,7 +1,6 @@
 // The tutorial's overlay for a row of choices: a shade, a pointing hand and a speech bubble.
 import QtQuick
 import Bingo
-import "../../theme"
 import "../../widgets"
 
 Item {
