@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "core/record/player_profile.h"
+#include "flows/flow_test.h"
+#include "flows/prize_wheel.h"
+#include "platform/engine/random.h"
+
+namespace bingo::testing {
+namespace {
+
+using core::PlayerProfile;
+
+constexpr int kPrice = 200;
+
+class CasinoTest : public FlowTest {
+ protected:
+  static PlayerProfile& player() { return *PlayerProfile::Instance; }
+
+  void Open(std::string_view button, int coins = 5000) {
+    LaunchAsRegular([coins](PlayerProfile& record) { record.Coins = coins; });
+    Tap("MenuCanvas/Casino");
+    WaitForScene("Casino");
+    game->Wait(0.5);
+    Shot("casino");
+    // The same luck, whatever else has drawn numbers on the way here.
+    Random::Seed(3);
+    Tap(button);
+    game->Wait(1);
+  }
+
+  void ExpectNoWayOut(std::string_view close) {
+    EXPECT_FALSE(game->CanTap(close));
+    EXPECT_FALSE(game->CanTap("Bottombar/Leave"));
+    game->Back();
+    EXPECT_FALSE(game->Sees("Stay"));
+  }
+
+  // What the machine's own pay table promises for the pictures on its pay line.
+  int PromisedByMiddleRow() {
+    const float line = game->See("Reels").node.CanvasPosition().y;
+    std::vector<std::string> row;
+    for (const char* reel : {"Reel0", "Reel1", "Reel2"}) {
+      for (const Node& symbol : game->See(reel).node.Children()) {
+        if (std::abs(symbol.CanvasPosition().y - line) < 1) row.push_back(symbol.Picture());
+      }
+    }
+    EXPECT_EQ(row.size(), 3u);
+    const auto amount = [&](const auto& id) {
+      return std::stoi(game->Text(fmt::format("Prize{}/Amount", id)));
+    };
+    if (const auto sevens = std::count(row.begin(), row.end(), "Items/Slots/6")) return amount(5 + sevens);
+    return std::count(row.begin(), row.end(), row.at(0)) == 3 ? amount(row[0].back()) : 0;
+  }
+
+  // Answers the prize that the field shows; 0 for a bomb.
+  int Scratch(int slot) {
+    const std::string field = fmt::format("Slot{}/Field", slot);
+    Tap(field);
+    game->Wait(0.25);
+    Shot("scratcher_rubbing");
+    game->Wait(0.25);
+    EXPECT_FALSE(game->CanTap(field));
+    return game->Sees(field + "/Bomb") ? 0 : std::stoi(game->Text(field + "/PrizeText"));
+  }
+};
+
+TEST_F(CasinoTest, TheFortuneWheelPaysTheSegmentUnderItsPointer) {
+  Open("WheelButton");
+  Shot("fortune");
+  bool won = false, lost = false;
+  int spins = 0;
+  for (; !(won && lost) && spins < 20; ++spins) {
+    const int before = player().Coins;
+    Tap("Wheel/Spin");
+    EXPECT_FALSE(game->CanTap("Wheel/Spin"));
+    game->Wait(3);
+    Shot("fortune_spinning");
+    ExpectNoWayOut("Wheel/Close");
+    WaitUntil("the wheel to rest", [&] { return game->CanTap("Wheel/Spin"); });
+    game->Wait(0.6);
+    const int prize = AmountUnderPointer(*game);
+    EXPECT_EQ(player().Coins, before - kPrice + prize);
+    won |= prize > kPrice;
+    lost |= prize < kPrice;
+  }
+  EXPECT_TRUE(won && lost);
+  EXPECT_EQ(player().TotalWheelSpins, spins);
+
+  Tap("Wheel/Close");
+  game->Back();
+  Tap("Stay");
+  Tap("BackToMap");
+  WaitForScene("Map");
+}
+
+TEST_F(CasinoTest, TheSlotMachinePaysItsMiddleRowAndOpensAgain) {
+  Open("SlotButton", 20000);
+  Shot("slot");
+  int spins = 0, wins = 0;
+  for (; spins < 12; ++spins) {
+    const int before = player().Coins;
+    Tap("Machine/Spin");
+    game->Wait(1);
+    Shot("slot_spinning");
+    EXPECT_EQ(player().Coins, before - kPrice);
+    EXPECT_FALSE(game->CanTap("Machine/Spin"));
+    ExpectNoWayOut("Machine/Close");
+    WaitUntil("the reels to rest", [&] { return game->CanTap("Machine/Spin"); });
+    const int prize = PromisedByMiddleRow();
+    EXPECT_EQ(player().Coins, before - kPrice + prize);
+    EXPECT_EQ(game->Text("Machine/Won"), std::to_string(prize));
+    wins += prize > 0;
+    if (prize > 0) Shot("slot_win");
+    if (spins % 4 == 0) {
+      Tap("Machine/Close");
+      Tap("SlotButton");
+    }
+  }
+  EXPECT_GT(wins, 0);
+  EXPECT_LT(wins, spins);
+  EXPECT_EQ(player().TotalSlotsSpin, spins);
+  EXPECT_EQ(player().TotalSlotsWin, wins);
+}
+
+TEST_F(CasinoTest, AScratchCardPaysOnceWhenClaimedAndNothingAfterABomb) {
+  Open("ScratcherButton");
+  Shot("scratcher");
+  EXPECT_EQ(game->Text("MainButton"), "Start Game");
+  Tap("Slot0/Field");
+  EXPECT_EQ(player().TotalScratcherCount, 0) << "no card was bought";
+
+  Tap("MainButton");
+  Tap("MainButton");
+  const int prize = Scratch(4);
+  Shot("scratcher_playing");
+  EXPECT_EQ(game->Text("Winnings"), std::to_string(prize));
+  Tap("MainButton");
+  EXPECT_FALSE(game->CanTap("MainButton")) << "a second tap would buy a card";
+  game->Wait(0.7);
+  Shot("scratcher_won");
+  EXPECT_TRUE(game->Sees("YouWon"));
+  EXPECT_EQ(player().Coins, 5000 - kPrice + prize);
+
+  Tap("MainButton");
+  int scratched = 0;
+  while (Scratch(scratched++) > 0) ASSERT_LT(scratched, 9) << "this seed has no bomb";
+  game->Wait(0.4);
+  Shot("scratcher_bomb");
+  WaitToSee("YouLost");
+  game->Wait(0.5);
+  Shot("scratcher_lost");
+  EXPECT_EQ(game->Text("Winnings"), "0");
+  EXPECT_EQ(game->Text("MainButton"), "Play Again!");
+  EXPECT_EQ(player().TotalScratcherCount, 1 + scratched);
+  Tap("Panel/Close");
+  EXPECT_EQ(player().Coins, 5000 - 2 * kPrice + prize);
+}
+
+TEST_F(CasinoTest, ClosingTheScratcherClaimsAndTooFewCoinsBuyNothing) {
+  Open("ScratcherButton", kPrice);
+  Tap("MainButton");
+  EXPECT_EQ(player().Coins, 0);
+  const int prize = Scratch(0);
+  ASSERT_LT(prize, kPrice);
+  Tap("Panel/Close");
+  EXPECT_EQ(player().Coins, prize);
+
+  Tap("ScratcherButton");
+  game->Wait(1);
+  Tap("MainButton");
+  EXPECT_EQ(game->Text("MainButton"), "Start Game");
+  Tap("Panel/Close");
+  Tap("WheelButton");
+  Tap("Wheel/Spin");
+  Tap("Wheel/Close");
+  Tap("SlotButton");
+  game->Wait(10);
+  EXPECT_FALSE(game->CanTap("Machine/Spin"));
+  EXPECT_EQ(player().Coins, prize);
+}
+
+}  // namespace
+}  // namespace bingo::testing
