@@ -41,7 +41,7 @@ Item {
 
             Script { type: "PopupHandler" }
             NumberAnimation { id: rise; target: windows; property: "scale"; from: 0.8; to: 1; duration: 220; easing.type: Easing.OutBack }
-            SlotWindow { objectName: "SlotMachine"; visible: false }
+            SlotWindow { objectName: "SlotMachine"; backdrop: false; visible: false }
             CasinoWheel { objectName: "FortuneWheel"; visible: false }
             ScratcherWindow { objectName: "GoldenScratcher"; visible: false }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/menu/menu.h"
 #include "core/record/player_profile.h"
 #include "flows/flow_test.h"
 #include "flows/prize_wheel.h"
@@ -179,6 +180,9 @@ TEST_F(CasinoTest, ClosingTheScratcherClaimsAndTooFewCoinsBuyNothing) {
   game->Wait(10);
   EXPECT_FALSE(game->CanTap("Machine/Spin"));
   EXPECT_EQ(player().Coins, prize);
+
+  core::Menu::Current()->UpdateCoin(kPrice - prize, true, prize);
+  EXPECT_TRUE(game->CanTap("Machine/Spin")) << "coins that arrive while it is open can be played";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Coins and confetti that fountain from this point whenever it is shown.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 
@@ -18,8 +19,8 @@ Item {
             readonly property bool coin: index % 3 !== 0
             readonly property real t: Math.max(0, root.age * 1.3 - index / 100)
             // Spread by two unrelated strides, so that no pattern shows.
-            readonly property real across: (index * 0.618 % 1 - 0.5) * 900
-            readonly property real lift: 1000 + (index * 0.37 % 1) * 700
+            readonly property real across: (index * 0.755 % 1 - 0.5) * 900
+            readonly property real lift: 1000 + (index * 0.57 % 1) * 700
 
             x: across * t - width / 2
             y: 1800 * t * t - lift * t - height / 2

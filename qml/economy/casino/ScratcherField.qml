@@ -1,4 +1,5 @@
 // A field of the scratch card: gold foil that a coin rubs off, over a prize or a bomb.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"
@@ -10,7 +11,8 @@ Pressable {
     // How much of the foil is gone, from 0 to 1.
     property real rubbed: 0
     readonly property int strokes: 4
-    readonly property bool live: parent !== null && parent.live
+    // Its card has been paid for and is not over.
+    property bool live: false
 
     objectName: "Field"
     width: 160

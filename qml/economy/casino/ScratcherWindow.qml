@@ -1,4 +1,5 @@
 // The golden scratcher.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"
@@ -36,7 +37,6 @@ Item {
 
                 Item {
                     required property int index
-                    readonly property bool live: root.inPlay
 
                     objectName: "Slot" + index
                     x: 44 + 176 * (index % 3)

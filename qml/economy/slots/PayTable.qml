@@ -1,4 +1,5 @@
 // What the middle row pays, best first. The child "Prize<id>" blinks when it is won.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"

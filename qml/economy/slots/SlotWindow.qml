@@ -8,6 +8,8 @@ import "../casino"
 Item {
     id: root
 
+    // Off where the scene dims itself.
+    property alias backdrop: backdrop.visible
     property bool spinning: false
     // The last spin's prize.
     property int won: 0
@@ -15,6 +17,7 @@ Item {
     anchors.fill: parent
 
     Script { type: "SlotMiniGame" }
+    Shield { id: backdrop }
     Item {
         objectName: "Machine"
         anchors.centerIn: parent

@@ -1,4 +1,5 @@
 // The login streak: six days, those reached in gold, and the bonus that they earn.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../../theme"
 import "../../widgets"

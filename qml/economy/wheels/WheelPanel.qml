@@ -22,7 +22,15 @@ Item {
     anchors.fill: parent
 
     Script { id: script }
-    Shield { id: backdrop; color: "#f0150a38"; visible: false }
+    Shield {
+        id: backdrop
+        visible: false
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.night }
+            GradientStop { position: 0.45; color: Theme.panelLight }
+            GradientStop { position: 0.85; color: Theme.night }
+        }
+    }
     Item {
         objectName: "Wheel"
         anchors.centerIn: parent
@@ -92,7 +100,7 @@ Item {
             SequentialAnimation {
                 id: flick
                 NumberAnimation { target: pointer; property: "deflection"; to: 28; duration: 32 }
-                SpringAnimation { target: pointer; property: "deflection"; to: 0; spring: 18; damping: 0.25; epsilon: 0.2 }
+                NumberAnimation { target: pointer; property: "deflection"; to: 0; duration: 700; easing.type: Easing.OutElastic; easing.period: 0.35 }
             }
         }
         Item {

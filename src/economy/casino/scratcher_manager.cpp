@@ -137,6 +137,7 @@ void ScratcherManager::UpdateDisplay() {
   button.SetText(GameOver ? "Play Again!" : "Claim Winnings");
   panel.Find("Cost").SetActive(GameOver);
   node().Set("inPlay", !GameOver);
+  for (const Node& slot : slots) slot.Children().back().Set("live", !GameOver);
 }
 
 // The button has just turned from claiming to buying: a tap meant for the one must not do the other.
