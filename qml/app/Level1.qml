@@ -43,7 +43,7 @@ Item {
         PregameScreen { id: pregame }
 
         GameOverParent { id: gameOver }
-        Celebration { id: celebration }
+        Celebration { id: celebration; upstaged: gameOver.visible }
         Connecting {}
         Item { objectName: "GameMessage"; Script { type: "GameMessage" } }
     }

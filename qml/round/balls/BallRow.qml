@@ -30,9 +30,19 @@ Item {
             width: 424
             height: 118
             radius: 59
-            color: "#b012082e"
             border.width: 3
             border.color: Theme.gold
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.panel }
+                GradientStop { position: 1; color: Theme.panelLight }
+            }
+
+            // The sockets of the three older balls.
+            Repeater {
+                model: 3
+
+                Well { x: 104 + 107.8 * index; y: 14; width: 90; height: 90; radius: 45 }
+            }
         }
         Plate {
             x: 1

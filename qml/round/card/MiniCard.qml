@@ -19,13 +19,14 @@ Picture {
     Repeater {
         model: root.cells
 
-        Rectangle {
+        Plate {
             required property int modelData
 
             x: Math.floor(modelData / 5) * root.pitch + 1
             y: modelData % 5 * root.pitch + 1
             width: root.pitch - 2
             height: width
+            radius: width / 2
             color: root.color
         }
     }

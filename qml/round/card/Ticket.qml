@@ -55,13 +55,26 @@ Item {
             property int front: 0
         }
 
+        // A shadow card takes the star's place, on gold so that the centre still reads as free.
+        Picture {
+            x: Math.round(247 * root.unit)
+            y: Math.round(352 * root.unit)
+            width: Math.round(106 * root.unit)
+            height: width
+            visible: shadowCard.visible
+            tint: Theme.gold
+            picture: "Items/Cards/Cell"
+        }
         Item {
             id: shadowCard
+
+            readonly property real resting: 0.37 * root.unit
+
             x: 300 * root.unit - width / 2
-            y: 405 * root.unit - height / 2
+            y: 403 * root.unit - height / 2
             width: 180
             height: 240
-            scale: 0.4 * root.unit
+            scale: resting
             visible: locked.picture !== ""
 
             Picture { id: locked; objectName: "ShadowCardLocked"; anchors.fill: parent; detail: shadowCard.scale < 0.6 ? 0.5 : 1; visible: !open.visible }
@@ -87,14 +100,14 @@ Item {
             name: "appear_with_shadowcard"
             NumberAnimation { target: shadowCard; property: "scale"; from: 0; to: 1.3; duration: 400; easing.type: Easing.OutBack }
             PauseAnimation { duration: 900 }
-            NumberAnimation { target: shadowCard; property: "scale"; to: 0.4 * root.unit; duration: 350; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: shadowCard; property: "scale"; to: shadowCard.resting; duration: 350; easing.type: Easing.InOutQuad }
         }
         Clip {
             name: "unlock_shadowcard"
             PropertyAction { target: open; property: "visible"; value: true }
             NumberAnimation { target: shadowCard; property: "scale"; to: 1.1; duration: 400; easing.type: Easing.OutBack }
             PauseAnimation { duration: 1300 }
-            NumberAnimation { target: shadowCard; property: "scale"; to: 0.4 * root.unit; duration: 350; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: shadowCard; property: "scale"; to: shadowCard.resting; duration: 350; easing.type: Easing.InOutQuad }
         }
     }
 }

@@ -6,7 +6,7 @@ import "../layout"
 Item {
     Repeater {
         // x from the middle, y below the top bar, width
-        model: [[-300, 40, 84], [-40, 14, 56], [140, 70, 70], [-420, 300, 90], [400, 330, 76]]
+        model: [[-336, 290, 72], [338, 320, 64], [-330, 8, 70], [150, 6, 60], [-440, 330, 96], [430, 280, 84]]
 
         Picture {
             required property var modelData

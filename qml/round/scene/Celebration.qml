@@ -11,6 +11,11 @@ Item {
     property real time: length
     readonly property real length: 2.3
     readonly property bool playing: time < length
+    // The end screen has a sign of its own, so this one makes way.
+    property bool upstaged: false
+    property real presence: upstaged ? 0 : 1
+
+    Behavior on presence { NumberAnimation { duration: 280; easing.type: Easing.InBack } }
 
     // A fixed scatter from 0 to 1, so that no two bits of confetti fly alike.
     function scatter(index, salt) { return Math.abs(Math.sin(index * 12.9898 + salt * 78.233) * 43758.5453) % 1; }
@@ -55,16 +60,20 @@ Item {
             }
             Picture {
                 id: sign
+
+                property real swing: 0
+
                 objectName: "Sign"
                 x: -width / 2
                 y: -height / 2
                 width: 616
                 height: 264
+                scale: swing * root.presence
                 picture: "Items/Cards/Bingo"
 
-                SequentialAnimation on scale {
+                SequentialAnimation on swing {
                     NumberAnimation { from: 0.1; to: 1; duration: 380; easing.type: Easing.OutBack; easing.overshoot: 2.6 }
-                    PauseAnimation { duration: 800 }
+                    PauseAnimation { duration: 1200 }
                     NumberAnimation { to: 0; duration: 260; easing.type: Easing.InBack }
                 }
             }

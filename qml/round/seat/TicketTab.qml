@@ -36,7 +36,7 @@ Toggle {
         anchors.fill: parent
         visible: !root.interactable && !root.upright
         radius: 20
-        color: "#9012082e"
+        color: "#e026125e"
         border.width: 2
         border.color: "#408f63e8"
 
@@ -68,7 +68,7 @@ Toggle {
             width: root.upright || root.judged ? root.width : root.width - copy.width - 16
             y: root.upright && !root.judged ? 8 : 0
             height: root.upright && !root.judged ? 64 : root.height - 6
-            size: root.judged ? 36 : 48
+            size: root.judged && !(root.upright && root.width > 100) ? 36 : 48
             color: root.checked && !root.judged ? Theme.ink : "white"
             text: !root.judged ? root.index + 1 : root.upright ? root.verdict : root.verdict.replace(/\n/g, "")
         }
@@ -77,7 +77,7 @@ Toggle {
             x: Math.round(root.upright ? (root.width - width) / 2 : root.width - width - 14)
             y: Math.round((root.height - height) / 2) - (root.upright ? 2 : 3)
             visible: !root.judged
-            pitch: Math.min(24, Math.floor((Math.min(root.width, root.height - 12) - 12) / 5))
+            pitch: Math.min(24, Math.floor((Math.min(root.width - 2, root.height - 12) - 12) / 5))
             cells: root.daubs.concat(12)
             color: root.hasLine ? Theme.go : root.daubColor
         }

@@ -26,13 +26,15 @@ def firework(colour):
 
 
 def bat():
-    wing = path("M6 -6Q26 -26 50 -12Q40 -8 40 4Q30 -2 24 10Q14 4 6 14Z", NIGHT, VIOLET, 1.2)
-    body = path("M-8 -18L-3 -12H3L8 -18Q13 12 0 20Q-13 12 -8 -18Z", NIGHT, VIOLET, 1.2)
+    wing = path("M6 -6Q26 -26 50 -12Q40 -8 40 4Q30 -2 24 10Q14 4 6 14Z", shaded(VIOLET), NIGHT, 1.6)
+    body = path("M-8 -18L-3 -12H3L8 -18Q13 12 0 20Q-13 12 -8 -18Z", shaded(VIOLET), NIGHT, 1.6)
     return place([mirrored(wing), body, mirrored(circle(-3.6, -5, 2, GOLD))], 52, 26)
 
 
 def render():
     save("Items/Effects/bat", 104, 52, bat())
+    wet = radial((0, WHITE, 0.95), (0.5, WHITE, 0.4), (1, WHITE, 0), centre=(0.38, 0.12), r=0.85)
+    save_item("Effects/shine", 104, rect(-52, -52, 104, 104, wet))
     save_item("Effects/bulb", 20, bulb(0, 0, 24))
     save_item("Effects/splash", 200, circle(0, 0, 34, "none", GOLD, 1.6, opacity=0.8),
               [sparkle(*polar(44, i * 45), 7) for i in range(8)],

@@ -16,7 +16,14 @@ Item {
     height: parent.height
 
     Picture { id: splash; anchors { fill: parent; margins: -root.width * 0.45 } opacity: 0; picture: "Items/Effects/splash" }
-    Picture { id: stamp; anchors.fill: parent; visible: false }
+    Picture {
+        id: stamp
+        anchors.fill: parent
+        visible: false
+
+        // Wet ink.
+        Picture { anchors.fill: parent; picture: "Items/Effects/shine"; mask: stamp.picture; tint: Qt.lighter(stamp.tint, 1.7) }
+    }
     Picture { id: cross; anchors { fill: parent; margins: 6 } visible: false; opacity: 0.55; picture: "Items/Squares/wrong" }
     Plate {
         id: xp
