@@ -15,18 +15,13 @@ Item {
     readonly property string fireworksSFX: "Sounds/Effects/fireworksSFX"
 
     anchors.fill: parent
-    onShownChanged: if (shown) slide.restart()
 
     Script { type: "Ticket" }
 
     // Hidden apart from the root, whose routines go on while another ticket is on show.
     Item {
-        id: face
-        width: root.width
-        height: root.height
+        anchors.fill: parent
         visible: root.shown
-
-        NumberAnimation { id: slide; target: face; property: "y"; from: 18; to: 0; duration: 130; easing.type: Easing.OutQuad }
 
         Picture { objectName: "Background"; anchors.fill: parent }
         Picture { objectName: "Grid"; x: 17 * root.unit; y: 122 * root.unit; width: 566 * root.unit; height: width }
