@@ -1,4 +1,4 @@
-// A few rounds of fireworks over a won card.
+// Two rounds of fireworks over a won card, a few at a time, because each is costly to draw.
 import QtQuick
 import Bingo
 
@@ -18,20 +18,21 @@ Item {
             x: root.width * modelData[0] - 160
             y: root.height * modelData[1] - 160
             opacity: 0
+            visible: opacity > 0
             picture: "Items/Effects/firework" + index % 3
 
             SequentialAnimation {
                 running: true
 
-                PauseAnimation { duration: 130 * burst.index }
+                PauseAnimation { duration: 240 * burst.index }
                 SequentialAnimation {
-                    loops: 3
+                    loops: 2
 
                     ParallelAnimation {
                         NumberAnimation { target: burst; property: "scale"; from: 0.1; to: 1; duration: 700; easing.type: Easing.OutCubic }
                         NumberAnimation { target: burst; property: "opacity"; from: 1; to: 0; duration: 700; easing.type: Easing.InQuart }
                     }
-                    PauseAnimation { duration: 300 }
+                    PauseAnimation { duration: 600 }
                 }
             }
         }
