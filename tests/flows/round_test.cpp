@@ -100,6 +100,22 @@ TEST_F(RoundFlow, TheFirstRoundIsWonOnTheTenthBallAndItsRewardsOutliveARestart) 
   EXPECT_EQ(Record().TotalGames, 1);
 }
 
+TEST_F(RoundFlow, TheSecondRoundIsWonOnTheFourCorners) {
+  LaunchAsRegular([](PlayerProfile& record) { record.TotalGames = 1; });
+  EnterCity();
+  WaitForPlay();
+  const std::vector<int> numbers = NumbersOnShow();
+  while (claims == 0) ASSERT_TRUE(PlayBall());
+  for (int cell = 0; cell < 25; ++cell) {
+    const bool lit = cell == 0 || cell == 4 || cell == 12 || cell == 20 || cell == 24;
+    EXPECT_EQ(game->Sees(Cell(numbers[cell]) + "/WinAnimation"), lit) << cell;
+    EXPECT_NE(game->Sees(Cell(numbers[cell]) + "/Dim"), lit) << cell;
+  }
+  CollectRewards();
+  EXPECT_EQ(Record().GetLevelBingos(0), 1);
+  EXPECT_EQ(Record().GetLevelFourCornerBingos(0), 1);
+}
+
 TEST_F(RoundFlow, FourTicketsSurviveAWrongDaubAndAWrongClaim) {
   StartRound(4, 1000, "Gold");
   EXPECT_EQ(Record().Coins, 5000 - 4 * kTicketPrice);
@@ -177,12 +193,16 @@ TEST_F(RoundFlow, ARoundWithNoWinEndsWhenTheRoomsBingosAreGoneAndPaysForTheDaubs
 }
 
 TEST_F(RoundFlow, LeavingMidRoundAsksFirstAndForfeitsTheTickets) {
-  StartRound(2, 1000);
-  for (int ball = 0; ball < 5; ++ball) PlayBall();
+  StartRound(3, 1000);
+  PlayBall();
   game->Back();
   Tap("Stay");
   game->Wait(1);
-  EXPECT_TRUE(PlayBall());
+  // Only the first ticket is played, up to its bingo and its shadow card.
+  ShowTicket(1);
+  while (!BingoBegs()) Daub(NextBall());
+  Tap("BingoButton");
+  EXPECT_GE(Record().NewUnlockedShadowCardIndex, 0);
 
   Tap("Bottombar/Leave");
   Tap("Confirm");
@@ -191,7 +211,8 @@ TEST_F(RoundFlow, LeavingMidRoundAsksFirstAndForfeitsTheTickets) {
   game->Sounds();
   game->Wait(20);
   EXPECT_THAT(game->Sounds(), ::testing::Each(::testing::Not(HasSubstr("Calls/"))));
-  EXPECT_EQ(Record().Coins, 5000 - 2 * kTicketPrice);
+  EXPECT_EQ(Record().Coins, 5000 - 3 * kTicketPrice);
+  EXPECT_EQ(Record().GetLevelBingos(0), 0);
   EXPECT_EQ(Record().XP, 0);
   EXPECT_EQ(Record().TotalGames, 3);
 
@@ -200,6 +221,7 @@ TEST_F(RoundFlow, LeavingMidRoundAsksFirstAndForfeitsTheTickets) {
   NextBall();
   EXPECT_EQ(game->Text("BallCount"), "1 Number Called");
   EXPECT_EQ(Collected(Item::DAUBS), 0);
+  EXPECT_EQ(Record().NewUnlockedShadowCardIndex, -1);
 }
 
 TEST_F(RoundFlow, AResumeKeepsAPlayerWhoHasPaidAndSendsAnyOtherToTheMap) {

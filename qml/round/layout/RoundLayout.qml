@@ -46,8 +46,8 @@ QtObject {
             const pitch = (card.width + 10) / 4;
             return Qt.rect(Math.round(card.x + index * pitch), Math.round(card.y + card.height + 6 + air * 0.1), pitch - 10, 100);
         }
-        const width = Math.min(156, card.x - 7);
-        const gap = width > 100 ? 12 : 3;
+        const gap = card.x > 100 ? 10 : 3;
+        const width = Math.min(156, card.x - 2 * gap - 1);
         return Qt.rect(index < 2 ? card.x - width - gap : card.x + card.width + gap,
                        card.y + 128 + index % 2 * 282, width, 270);
     }

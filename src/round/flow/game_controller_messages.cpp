@@ -129,6 +129,8 @@ void GameController::startGamePlay() {
   Scene::FindAny<PowerupSystem>()->PlayPassivePowerUpLoopType();
 
   core::PlayerProfile& profile = *core::PlayerProfile::Instance;
+  // A shadow card won in a round that was abandoned must not be paid for at the end of this one.
+  profile.NewUnlockedShadowCardIndex = profile.secondUnlockedShadowCardIndex = -1;
   core::AddTo(profile.TotalGames, 1);
   EventManager::TriggerUpdateIntValueEvent("TotalGames", profile.TotalGames);
   EventManager::TriggerAchievement(core::AchievementType::GAMES_PLAYED);
