@@ -48,30 +48,6 @@ void FlowTest::Quit() {
   game.reset();
 }
 
-void FlowTest::WaitUntil(std::string_view what, const std::function<bool()>& holds, double limit) {
-  const double deadline = Time::RealNow() + limit;
-  while (!holds()) {
-    if (Time::RealNow() > deadline) throw drive::DriveError(fmt::format("waited {} s for {}", limit, what));
-    game->Wait(0.1);
-  }
-}
-
-void FlowTest::WaitForScene(std::string_view name, double limit) {
-  WaitUntil(
-      fmt::format("the scene {}", name), [&] { return Scene::Name() == name; }, limit);
-}
-
-void FlowTest::WaitToSee(std::string_view path, double limit) {
-  WaitUntil(
-      path, [&] { return game->Sees(path); }, limit);
-}
-
-void FlowTest::Tap(std::string_view path, double limit) {
-  const double deadline = Time::RealNow() + limit;
-  while (!game->CanTap(path) && Time::RealNow() < deadline) game->Wait(0.1);
-  game->Tap(path);
-}
-
 void FlowTest::Shot(std::string_view name) {
   if (const char* folder = std::getenv("BINGO_SHOTS")) game->Shot(fmt::format("{}/{}.png", folder, name));
 }

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 
+#include "bot/steps.h"
 #include "core/record/player_profile.h"
-#include "drive/driver.h"
 #include "support/run_test.h"
 #include "support/temp_folder.h"
 
@@ -15,7 +14,7 @@ namespace bingo::testing {
 
 // Fails on any logged fault. With BINGO_SHOTS set to a folder, Shot saves pictures there, and BINGO_SIZE
 // (WxH) sets the window's shape.
-class FlowTest : public ::testing::Test {
+class FlowTest : public ::testing::Test, public virtual bot::Steps {
  protected:
   FlowTest();
   ~FlowTest() override { Quit(); }
@@ -28,18 +27,11 @@ class FlowTest : public ::testing::Test {
   void LaunchAsRegular(const std::function<void(core::PlayerProfile&)>& prepare = {});
   void Quit();
 
-  // Steps until it holds; throws, naming `what`, when that takes longer than `limit` seconds.
-  void WaitUntil(std::string_view what, const std::function<bool()>& holds, double limit = 30);
-  void WaitForScene(std::string_view name, double limit = 30);
-  void WaitToSee(std::string_view path, double limit = 30);
-  // Waits until a press would reach it, then taps.
-  void Tap(std::string_view path, double limit = 10);
   void Shot(std::string_view name);
 
   LogCapture log;
   TempFolder data;
   app::Options options;
-  std::optional<drive::Driver> game;
 };
 
 }  // namespace bingo::testing

@@ -22,7 +22,7 @@ app::Options WithDefaults(app::Options options) {
 
 Driver::Driver(app::Options options) : game_(WithDefaults(std::move(options))) { engine().Step(); }
 
-void Driver::Wait(double seconds) { engine().Step(seconds); }
+void Driver::Wait(double seconds) { engine().Step(seconds, afterFrame); }
 
 SeenNode Driver::See(std::string_view path) {
   const auto nodes = FindVisible(engine(), path);
@@ -43,33 +43,36 @@ void Driver::Tap(std::string_view path) {
   auto nodes = FindVisible(engine(), path);
   if (nodes.size() > 1)
     std::erase_if(nodes, [&](const SeenNode& seen) { return !WhyNotTappable(engine(), seen.node).empty(); });
-  const SeenNode seen = nodes.size() == 1 ? nodes.front() : See(path);
-  if (const std::string why = WhyNotTappable(engine(), seen.node); !why.empty()) {
-    throw DriveError(fmt::format("{} is {}", seen.path, why));
+  Tap(nodes.size() == 1 ? nodes.front().node : See(path).node);
+}
+
+void Driver::Tap(const Node& node) {
+  if (const std::string why = WhyNotTappable(engine(), node); !why.empty()) {
+    throw DriveError(fmt::format("{} is {}", node.Path(), why));
   }
-  ScrollIntoView(engine(), seen.node);
-  TapAt(engine(), WindowCentre(seen.node));
-  engine().Step();
+  ScrollIntoView(engine(), node);
+  TapAt(engine(), WindowCentre(node));
+  Wait(0);
 }
 
 void Driver::Drag(float dx, float dy, std::string_view path) {
   DragFrom(engine(), WindowCentre(See(path).node), {dx, dy});
-  engine().Step();
+  Wait(0);
 }
 
 void Driver::Type(std::string_view text) {
   TypeText(engine(), text);
-  engine().Step();
+  Wait(0);
 }
 
 void Driver::Back() {
   PressBack(engine());
-  engine().Step();
+  Wait(0);
 }
 
 void Driver::SetPaused(bool paused) {
   Application::SetPaused(PauseReason::Suspended, paused);
-  engine().Step();
+  Wait(0);
 }
 
 void Driver::MoveClock(double seconds) {

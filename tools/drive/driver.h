@@ -1,6 +1,7 @@
 // The whole game, offscreen and silent, on a stepped clock. What cannot be done throws DriveError.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ class Driver {
   void Wait(double seconds);
   // Each input is followed by one frame. A path is a whole one or a unique ending.
   void Tap(std::string_view path);
+  void Tap(const Node& node);
   void Drag(float dx, float dy, std::string_view path);
   void Type(std::string_view text);
   void Back();
@@ -34,6 +36,9 @@ class Driver {
   void Shot(const std::string& file);
 
   Engine& engine() { return game_.engine(); }
+
+  // Called after every frame, except those within a drag.
+  std::function<void()> afterFrame;
 
  private:
   app::Game game_;

@@ -71,10 +71,11 @@ int Engine::Run() {
   return stage_->HasQuit() ? 0 : QGuiApplication::exec();
 }
 
-void Engine::Step(double seconds) {
+void Engine::Step(double seconds, const std::function<void()>& afterFrame) {
   for (auto left = std::max(1LL, std::llround(seconds * kFramesPerSecond)); left > 0; --left) {
     FinishWorkInFlight();
     stage_->Frame(1.0 / kFramesPerSecond);
+    if (afterFrame) afterFrame();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,6 +1,7 @@
 // The running engine: the window, the scene tree and the frame loop. One exists at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,7 @@ class Engine {
   // Runs frames by the real clock until the game quits.
   int Run();
   // Runs frames of 1/60 s for that much real time, and at least one.
-  void Step(double seconds = 0);
+  void Step(double seconds = 0, const std::function<void()>& afterFrame = {});
   bool HasQuit() const;
   // Replaces the scene at once with one given as QML text, as if it stood in qml/app/.
   void OpenSceneFromText(const std::string& name, const std::string& qml);

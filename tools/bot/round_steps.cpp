@@ -1,29 +1,26 @@
-#include "flows/round_flow_test.h"
+#include "bot/round_steps.h"
 
 #include "platform/engine/engine.h"
 #include "room/offline_constants.h"
 #include "round/pregame/charms.h"
 
-namespace bingo::testing {
-namespace {
+namespace bingo::bot {
 
-std::string Tab(int ticket) { return fmt::format("Tab{}", ticket); }
+std::string RoundSteps::Tab(int ticket) { return fmt::format("Tab{}", ticket); }
 
-}  // namespace
-
-void RoundFlowTest::EnterCity(int city) {
+void RoundSteps::EnterCity(int city) {
   Tap(fmt::format("City{}", city));
   game->Wait(1);
   Tap("Play");
   WaitForScene("Level1");
 }
 
-void RoundFlowTest::WaitForTicketPage() {
+void RoundSteps::WaitForTicketPage() {
   WaitUntil("the ticket page", [&] { return game->CanTap("Cards1"); });
   game->Wait(1);
 }
 
-void RoundFlowTest::BuyTickets(int count, std::string_view level, int charm) {
+void RoundSteps::BuyTickets(int count, std::string_view level, int charm) {
   WaitForTicketPage();
   Tap(fmt::format("Cards{}", count));
   if (!level.empty()) Tap(fmt::format("CardLevel/Holder/{}", level));
@@ -38,13 +35,13 @@ void RoundFlowTest::BuyTickets(int count, std::string_view level, int charm) {
   WaitForPlay();
 }
 
-void RoundFlowTest::WaitForPlay() {
+void RoundSteps::WaitForPlay() {
   WaitToSee("BingoButton");
   called.clear();
   claims = 0;
 }
 
-int RoundFlowTest::NextBall() {
+int RoundSteps::NextBall() {
   if (!Playing()) return 0;
   const Node row = game->See("BallHolder").node;
   const auto newest = [&] {
@@ -61,17 +58,17 @@ int RoundFlowTest::NextBall() {
   return called.back();
 }
 
-int RoundFlowTest::ShownTicket() {
+int RoundSteps::ShownTicket() {
   int ticket = 1;
   while (!game->See(Tab(ticket)).node.IsOn()) ++ticket;
   return ticket;
 }
 
-void RoundFlowTest::ShowTicket(int ticket) {
+void RoundSteps::ShowTicket(int ticket) {
   if (ShownTicket() != ticket) Tap(Tab(ticket));
 }
 
-std::vector<int> RoundFlowTest::NumbersOnShow() {
+std::vector<int> RoundSteps::NumbersOnShow() {
   std::vector<int> numbers;
   for (const Node& child : game->See(fmt::format("Ticket{}", ShownTicket())).node.Children()) {
     if (const int number = std::atoi(child.Name().c_str())) numbers.push_back(number);
@@ -79,16 +76,11 @@ std::vector<int> RoundFlowTest::NumbersOnShow() {
   return numbers;
 }
 
-std::string RoundFlowTest::Cell(int number) { return fmt::format("Ticket{}/{}", ShownTicket(), number); }
+std::string RoundSteps::Cell(int number) { return fmt::format("Ticket{}/{}", ShownTicket(), number); }
 
-bool RoundFlowTest::Daub(int number) {
-  const std::string cell = Cell(number);
-  if (!game->CanTap(cell)) return false;
-  game->Tap(cell);
-  return true;
-}
+bool RoundSteps::Daub(int number) { return TryTap(Cell(number)); }
 
-bool RoundFlowTest::PlayBall(bool claim) {
+bool RoundSteps::PlayBall(bool claim) {
   const int number = NextBall();
   for (int ticket = 1; ticket <= room::kMaxTickets && Playing() && game->CanTap(Tab(ticket)); ++ticket) {
     ShowTicket(ticket);
@@ -100,17 +92,17 @@ bool RoundFlowTest::PlayBall(bool claim) {
   return Playing();
 }
 
-void RoundFlowTest::PlayRound() {
+void RoundSteps::PlayRound() {
   while (PlayBall()) {
   }
 }
 
-void RoundFlowTest::CollectRewards() {
+void RoundSteps::CollectRewards() {
   WaitUntil(
       "the end screen",
       [&] {
         for (const char* control : {"RewardPopup/Collect", "DialoguePanel/Layer", "NoThanks"}) {
-          if (game->CanTap(control)) game->Tap(control);
+          TryTap(control);
         }
         game->Wait(0.4);
         return game->CanTap("GotoMap");
@@ -118,4 +110,4 @@ void RoundFlowTest::CollectRewards() {
       120);
 }
 
-}  // namespace bingo::testing
+}  // namespace bingo::bot
