@@ -27,9 +27,6 @@ struct PlayedRound {
   bool charm = false;
 };
 
-// Bot bot(options);
-// bot.game->afterFrame = [] { ... };
-// bot.PlayOneRound();
 class Bot : public MapSteps, public RoundSteps {
  public:
   // Starts the game, on whatever record its data folder holds, and waits for the map.

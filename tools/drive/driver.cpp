@@ -22,7 +22,7 @@ app::Options WithDefaults(app::Options options) {
 
 Driver::Driver(app::Options options) : game_(WithDefaults(std::move(options))) { engine().Step(); }
 
-void Driver::Wait(double seconds) { engine().Step(seconds, afterFrame); }
+void Driver::Wait(double seconds) { engine().Step(seconds); }
 
 SeenNode Driver::See(std::string_view path) {
   const auto nodes = FindVisible(engine(), path);

@@ -37,9 +37,6 @@ class Driver {
 
   Engine& engine() { return game_.engine(); }
 
-  // Called after every frame, except those within a drag.
-  std::function<void()> afterFrame;
-
  private:
   app::Game game_;
 };

@@ -71,11 +71,11 @@ int Engine::Run() {
   return stage_->HasQuit() ? 0 : QGuiApplication::exec();
 }
 
-void Engine::Step(double seconds, const std::function<void()>& afterFrame) {
+void Engine::Step(double seconds) {
   for (auto left = std::max(1LL, std::llround(seconds * kFramesPerSecond)); left > 0; --left) {
     FinishWorkInFlight();
-    stage_->Frame(1.0 / kFramesPerSecond);
-    if (afterFrame) afterFrame();
+    const auto frame = [this] { stage_->Frame(1.0 / kFramesPerSecond); };
+    runFrame ? runFrame(frame) : frame();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

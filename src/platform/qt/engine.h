@@ -30,10 +30,13 @@ class Engine {
   // Runs frames by the real clock until the game quits.
   int Run();
   // Runs frames of 1/60 s for that much real time, and at least one.
-  void Step(double seconds = 0, const std::function<void()>& afterFrame = {});
+  void Step(double seconds = 0);
   bool HasQuit() const;
   // Replaces the scene at once with one given as QML text, as if it stood in qml/app/.
   void OpenSceneFromText(const std::string& name, const std::string& qml);
+
+  // When set, Step hands each frame to this to run; for whoever draws and times them.
+  std::function<void(const std::function<void()>& frame)> runFrame;
 
   Stage& stage() { return *stage_; }
 

@@ -170,6 +170,9 @@ void Stage::OpenScene(const std::string& name, QQmlComponent& type) {
   components_.Sync(sceneLayer_);
   // A manager's second copy removes itself in Awake and must never start.
   DestroyDue();
+  QObject::connect(
+      window_.get(), &QQuickWindow::frameSwapped, sceneRoot_ ? sceneRoot_.data() : sceneLayer_,
+      [name] { Log::Info("The scene {} is on screen", name); }, Qt::SingleShotConnection);
 }
 
 void Stage::CloseScene() {
