@@ -25,7 +25,7 @@ Item {
         id: splash
 
         // A quick start waits this long, so that the logo is seen before the curtain closes.
-        readonly property real leastSeconds: 0.6
+        readonly property real leastSeconds: 0.3
         // The backdrop is stretched with the height, and what stands on it follows.
         readonly property real rise: height / 1334
 

@@ -110,7 +110,7 @@ TEST_F(ResourcesTest, EveryPictureDrawsSomething) {
   PictureProvider pictures;
   for (const fs::path& file : FilesUnder(Assets(), ".svg")) {
     const QString path = QString::fromStdString(PathOf(file));
-    const QImage image = pictures.Render({path, {32, 32}});
+    const QImage image = PictureRaster({path, {32, 32}}).Image();
     const auto* bytes = image.constBits();
     EXPECT_FALSE(pictures.SizeOf(path).isEmpty()) << file;
     EXPECT_TRUE(std::any_of(bytes, bytes + image.sizeInBytes(), std::identity())) << file;

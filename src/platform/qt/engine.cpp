@@ -41,7 +41,7 @@ Engine::~Engine() = default;
 int Engine::Run() {
   GameWindow& window = stage_->window();
   if (!stage_->pictures().SizeOf("App/icon").isEmpty()) {
-    window.setIcon(QPixmap::fromImage(stage_->pictures().Render({"App/icon", {128, 128}})));
+    window.setIcon(QPixmap::fromImage(PictureRaster({"App/icon", {128, 128}}).Image()));
   }
 
   QElapsedTimer sinceLastFrame;

@@ -3,17 +3,13 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QPainter>
-#include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QSvgRenderer>
-#include <QThreadPool>
 #include <QXmlStreamReader>
 #include <algorithm>
 
 #include "platform/engine/log.h"
-#include "platform/engine/resources.h"
 
 namespace bingo::inline platform {
 namespace {
@@ -21,10 +17,6 @@ namespace {
 constexpr qsizetype kSpareBytes = 4 << 20;
 constexpr int kLargestOutsideSide = 2048;
 constexpr int kKeptOutsideSide = 256;
-
-QString FileOf(const QString& picture) {
-  return QString::fromStdString(Resources::FileOf(ResourceKind::Picture, picture.toStdString()));
-}
 
 // Reads the root element only.
 QSizeF SvgSize(const QString& path) {
@@ -34,32 +26,6 @@ QSizeF SvgSize(const QString& path) {
   xml.readNextStartElement();
   const QSizeF size(xml.attributes().value("width").toDouble(), xml.attributes().value("height").toDouble());
   return size.isEmpty() ? QSvgRenderer(path).defaultSize() : size;
-}
-
-void Recolour(QImage& image, QColor tint, bool grey) {
-  const int red = tint.red(), green = tint.green(), blue = tint.blue();
-  auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-  std::for_each(pixels, pixels + image.sizeInBytes() / 4, [=](QRgb& pixel) {
-    const QRgb base = grey ? qRgb(qGray(pixel), qGray(pixel), qGray(pixel)) : pixel;
-    pixel =
-        qRgba(qRed(base) * red / 255, qGreen(base) * green / 255, qBlue(base) * blue / 255, qAlpha(pixel));
-  });
-}
-
-// Edge pixels are left out: a backdrop's own edge is often a fraction short of the raster's.
-bool IsOpaque(const QImage& image) {
-  for (int y = 1; y < image.height() - 1; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    if (std::any_of(row + 1, row + image.width() - 1, [](QRgb pixel) { return qAlpha(pixel) < 250; }))
-      return false;
-  }
-  return true;
-}
-
-// The software renderer skips whatever lies under an opaque picture.
-QImage WithoutUnusedAlpha(QImage image) {
-  if (image.width() > 300 && IsOpaque(image)) image.convertTo(QImage::Format_RGB32);
-  return image;
 }
 
 QString KeyOf(const PictureRequest& r) {
@@ -73,66 +39,26 @@ QString KeyOf(const PictureRequest& r) {
 
 QSizeF PictureProvider::SizeOf(const QString& picture) {
   const auto known = sizes_.constFind(picture);
-  return known != sizes_.constEnd() ? *known : *sizes_.insert(picture, SvgSize(FileOf(picture)));
+  return known != sizes_.constEnd() ? *known : *sizes_.insert(picture, SvgSize(SvgFileOf(picture)));
 }
 
-void PictureProvider::Draw(QPainter& painter, const QString& picture, const QRectF& target) const {
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  if (added_.contains(picture)) return painter.drawImage(target, added_[picture]);
-  QSvgRenderer(FileOf(picture)).render(&painter, target);
-}
-
-QImage PictureProvider::Render(const PictureRequest& request) const {
-  const auto blank = [&] {
-    QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-  };
-  QImage image = blank();
-  QPainter painter(&image);
-  const QSizeF whole(image.width() / request.region.width(), image.height() / request.region.height());
-  Draw(painter, request.picture,
-       {{-request.region.x() * whole.width(), -request.region.y() * whole.height()}, whole});
-  if (!request.mask.isEmpty()) {
-    QImage mask = blank();
-    QPainter maskPainter(&mask);
-    Draw(maskPainter, request.mask, mask.rect());
-    maskPainter.end();
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, mask);
+std::shared_ptr<PictureRaster> PictureProvider::Prepare(const PictureRequest& request, bool hurry) {
+  const QString key = KeyOf(request);
+  if (const auto cached = textures_.find(key); cached != textures_.end()) {
+    cached->lastUse = ++uses_;
+    return nullptr;
   }
-  if (request.radius > 0) {
-    QPainterPath corners;
-    corners.addRect(image.rect());
-    corners.addRoundedRect(image.rect(), request.radius, request.radius);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    painter.fillPath(corners, Qt::black);
-  }
-  painter.end();
-  if (request.grey || request.tint != Qt::white) Recolour(image, request.tint, request.grey);
-  if (request.mirror) image.mirror(true, false);
-  return image;
+  rasters_.removeIf([](const auto& entry) { return entry.value().expired(); });
+  auto raster = rasters_.value(key).lock();
+  if (!raster)
+    rasters_[key] = raster = std::make_shared<PictureRaster>(request, added_.value(request.picture), hurry);
+  return raster;
 }
 
-std::future<QImage> PictureProvider::RenderAhead(const PictureRequest& request) const {
-  if (textures_.contains(KeyOf(request))) return {};
-  const auto task = std::make_shared<std::packaged_task<QImage()>>([request, added = added_] {
-    // A provider of its own, so that the worker shares nothing with the main thread.
-    PictureProvider own;
-    own.added_ = added;
-    return WithoutUnusedAlpha(own.Render(request));
-  });
-  std::future<QImage> image = task->get_future();
-  QThreadPool::globalInstance()->start([task] { (*task)(); });
-  return image;
-}
-
-std::shared_ptr<QSGTexture> PictureProvider::Texture(const PictureRequest& request, QQuickWindow& window,
-                                                     std::future<QImage> ahead) {
+std::shared_ptr<QSGTexture> PictureProvider::Texture(const PictureRequest& request, QQuickWindow& window) {
   const QString key = KeyOf(request);
   if (!textures_.contains(key)) {
-    Trim(kSpareBytes);
-    const QImage image = ahead.valid() ? ahead.get() : WithoutUnusedAlpha(Render(request));
+    const QImage image = Prepare(request, true)->Image();
     const auto options =
         image.hasAlphaChannel() ? QQuickWindow::TextureHasAlphaChannel : QQuickWindow::TextureIsOpaque;
     textures_[key] = {std::shared_ptr<QSGTexture>(window.createTextureFromImage(image, options)),
@@ -158,7 +84,7 @@ bool PictureProvider::Add(const QString& picture, QByteArray bytes) {
   return true;
 }
 
-void PictureProvider::Trim(qsizetype bytes) {
+void PictureProvider::Trim() {
   std::vector<std::pair<quint64, QString>> spare;
   qsizetype held = 0;
   for (auto entry = textures_.cbegin(); entry != textures_.cend(); ++entry) {
@@ -166,8 +92,10 @@ void PictureProvider::Trim(qsizetype bytes) {
     spare.emplace_back(entry->lastUse, entry.key());
     held += entry->bytes;
   }
+  if (held <= kSpareBytes) return;
   std::sort(spare.begin(), spare.end());
-  for (auto oldest = spare.begin(); held > bytes; ++oldest) held -= textures_.take(oldest->second).bytes;
+  for (auto oldest = spare.begin(); held > kSpareBytes; ++oldest)
+    held -= textures_.take(oldest->second).bytes;
 }
 
 }  // namespace bingo::inline platform

@@ -1,45 +1,27 @@
-// Rasterises, tints and masks pictures, and shares the results.
+// Knows the pictures, and shares their rasters and textures.
 #pragma once
 
-#include <QColor>
 #include <QHash>
-#include <QImage>
-#include <future>
-#include <memory>
+
+#include "platform/qt/picture_raster.h"
 
 class QQuickWindow;
 class QSGTexture;
 
 namespace bingo::inline platform {
 
-struct PictureRequest {
-  QString picture;
-  QSize size;
-  QRectF region{0, 0, 1, 1};
-  QColor tint = Qt::white;
-  bool grey = false;
-  bool mirror = false;
-  QString mask;
-  qreal radius = 0;
-
-  bool operator==(const PictureRequest&) const = default;
-};
-
 class PictureProvider {
  public:
   // Empty when there is no such picture.
   QSizeF SizeOf(const QString& picture);
-  QImage Render(const PictureRequest& request) const;
-  // Renders on a worker thread. There is nothing to wait for when the texture is at hand.
-  std::future<QImage> RenderAhead(const PictureRequest& request) const;
-  // `ahead` is RenderAhead's answer to the same request, if it was asked.
-  std::shared_ptr<QSGTexture> Texture(const PictureRequest& request, QQuickWindow& window,
-                                      std::future<QImage> ahead = {});
+  // Starts the raster unless its texture is at hand. Texture uses it for as long as someone holds it.
+  std::shared_ptr<PictureRaster> Prepare(const PictureRequest& request, bool hurry);
+  std::shared_ptr<QSGTexture> Texture(const PictureRequest& request, QQuickWindow& window);
 
   // A PNG or JPEG from outside, under a path of the caller's choosing. False when it does not decode.
   bool Add(const QString& picture, QByteArray bytes);
-  // Lets go of the least recently used textures that nothing shows, until they fit in `bytes`.
-  void Trim(qsizetype bytes);
+  // Lets go of the least recently used textures that nothing shows, down to a few megabytes.
+  void Trim();
 
  private:
   struct Cached {
@@ -48,10 +30,9 @@ class PictureProvider {
     quint64 lastUse = 0;
   };
 
-  void Draw(QPainter& painter, const QString& picture, const QRectF& target) const;
-
   QHash<QString, QSizeF> sizes_;
   QHash<QString, QImage> added_;
+  QHash<QString, std::weak_ptr<PictureRaster>> rasters_;
   QHash<QString, Cached> textures_;
   quint64 uses_ = 0;
 };

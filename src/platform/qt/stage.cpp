@@ -8,6 +8,7 @@
 #include "platform/engine/main_thread.h"
 #include "platform/engine/resources.h"
 #include "platform/qt/item_tree.h"
+#include "platform/qt/items/picture.h"
 #include "platform/qt/items/viewport.h"
 
 namespace bingo::inline platform {
@@ -33,6 +34,9 @@ Stage::Stage(const EngineOptions& options, ComponentRegistry registry)
   QObject::connect(&qml_, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
     for (const QQmlError& warning : warnings) Log::Fault("{}", warning.toString().toStdString());
   });
+  QObject::connect(window_.get(), &QQuickWindow::beforeSynchronizing,
+                   [this] { Picture::PrepareChanged(*window_); });
+  QObject::connect(window_.get(), &QQuickWindow::afterSynchronizing, [this] { pictures_.Trim(); });
   window_->onClose = [this] { Quit(); };
   // What a tap has just made must not be drawn before its Start.
   window_->onRelease = [this] { StartComponents(); };

@@ -1,6 +1,8 @@
 #include "platform/qt/items/picture.h"
 
-#include <QQuickWindow>
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
+
 #include <QSGImageNode>
 
 #include "platform/engine/log.h"
@@ -14,6 +16,10 @@ struct PictureNode : QSGNode {
   std::shared_ptr<QSGTexture> texture;
   QSGImageNode* image = nullptr;
 };
+
+QSizeF PartOf(QSizeF size, const QRectF& region) {
+  return {size.width() * region.width(), size.height() * region.height()};
+}
 
 QRectF Place(QSizeF size, QSizeF within, QPointF gravity) {
   const QSizeF spare = within - size;
@@ -37,42 +43,56 @@ void Picture::setPicture(const QString& picture) {
   emit pictureChanged();
 }
 
-QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  const QSizeF part(ownSize_.width() * region_.width(), ownSize_.height() * region_.height());
-  if (!(isVisible() || ahead_) || size().isEmpty() || part.isEmpty()) {
-    prepared_.reset();
-    preparedImage_ = {};
-    delete old;
-    return nullptr;
-  }
+bool Picture::IsWanted() const {
+  return (isVisible() || ahead_) && !size().isEmpty() && !PartOf(ownSize_, region_).isEmpty();
+}
 
-  const QRectF shown =
-      mode_ == Fit ? Place(part.scaled(size(), Qt::KeepAspectRatio), size(), gravity_) : boundingRect();
+QRectF Picture::ShownRect() const {
+  if (mode_ != Fit) return boundingRect();
+  return Place(PartOf(ownSize_, region_).scaled(size(), Qt::KeepAspectRatio), size(), gravity_);
+}
+
+PictureRequest Picture::Request() const {
   const qreal density = Stage::Current().window().PixelsPerUnit() * detail_;
-  PictureRequest request{picture_, (shown.size() * density).toSize().expandedTo({1, 1}),
-                         region_,  tint_,
-                         grey_,    mirror_,
-                         mask_,    radius_ * density};
+  const QSize pixels = (ShownRect().size() * density).toSize().expandedTo({1, 1});
+  PictureRequest request{picture_, pixels, region_, tint_, grey_, mirror_, mask_, radius_ * density};
   if (mode_ == Cover) {
+    const QSizeF part = PartOf(ownSize_, region_);
     const QRectF crop = Place(size().scaled(part, Qt::KeepAspectRatio), part, gravity_);
     request.region = {region_.x() + crop.x() / ownSize_.width(), region_.y() + crop.y() / ownSize_.height(),
                       crop.width() / ownSize_.width(), crop.height() / ownSize_.height()};
   }
+  return request;
+}
 
-  PictureProvider& pictures = Stage::Current().pictures();
-  if (!isVisible()) {
-    // What has just gone out of sight is kept, for it may as soon come back.
-    if (old) return old;
-    if (std::exchange(prepared_, request) != request) preparedImage_ = pictures.RenderAhead(request);
+void Picture::PrepareChanged(QQuickWindow& window) {
+  for (QQuickItem* item = QQuickWindowPrivate::get(&window)->dirtyItemList; item;
+       item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+    auto* picture = qobject_cast<Picture*>(item);
+    if (!picture || !(QQuickItemPrivate::get(item)->dirtyAttributes & QQuickItemPrivate::ContentUpdateMask))
+      continue;
+    picture->raster_ = picture->IsWanted()
+                           ? Stage::Current().pictures().Prepare(picture->Request(), item->isVisible())
+                           : nullptr;
+  }
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  if (!IsWanted()) {
+    delete old;
     return nullptr;
   }
-  if (std::exchange(prepared_, std::nullopt) != request) preparedImage_ = {};
-  auto texture = pictures.Texture(request, *window(), std::move(preparedImage_));
+  // What has just gone out of sight is kept, for it may as soon come back.
+  if (!isVisible()) return old;
+
+  const PictureRequest request = Request();
+  auto texture = Stage::Current().pictures().Texture(request, *window());
+  raster_.reset();
   auto* node = old ? static_cast<PictureNode*>(old) : new PictureNode;
   if (!old) node->image = window()->createImageNode();
   node->image->setTexture(texture.get());
   node->image->setSourceRect({{}, QSizeF(request.size)});
-  node->image->setRect(shown);
+  node->image->setRect(ShownRect());
   node->image->setFiltering(QSGTexture::Linear);
   node->texture = std::move(texture);
   if (!old) node->appendChildNode(node->image);

@@ -3,9 +3,8 @@
 
 #include <QColor>
 #include <QQuickItem>
-#include <optional>
 
-#include "platform/qt/picture_provider.h"
+#include "platform/qt/picture_raster.h"
 
 namespace bingo {
 inline namespace platform {
@@ -41,6 +40,9 @@ class Picture : public QQuickItem {
   QString picture() const { return picture_; }
   void setPicture(const QString& picture);
 
+  // Starts the rasters that the window's next picture needs, so that they are made side by side.
+  static void PrepareChanged(QQuickWindow& window);
+
  signals:
   void pictureChanged();
   void lookChanged();
@@ -51,6 +53,10 @@ class Picture : public QQuickItem {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
+  bool IsWanted() const;
+  QRectF ShownRect() const;
+  PictureRequest Request() const;
+
   QString picture_;
   QSizeF ownSize_;
   Mode mode_ = Fit;
@@ -63,8 +69,7 @@ class Picture : public QQuickItem {
   qreal radius_ = 0;
   qreal detail_ = 1;
   bool ahead_ = false;
-  std::optional<PictureRequest> prepared_;
-  std::future<QImage> preparedImage_;
+  std::shared_ptr<PictureRaster> raster_;
 };
 
 }  // namespace platform
