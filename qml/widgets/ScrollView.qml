@@ -14,14 +14,14 @@ Item {
     // Shown while there is nothing in the list.
     property alias emptyText: empty.text
 
-    Flickable {
+    function scrollToTop() { flick.jumpTo(0); }
+    function glideToRow(index) { flick.glideTo(grid.children[index].y); }
+
+    Scroller {
         id: flick
         anchors.fill: parent
         clip: true
         contentHeight: grid.height
-        flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        pixelAligned: true
 
         Grid {
             id: grid

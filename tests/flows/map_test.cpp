@@ -21,6 +21,9 @@ constexpr char kUnlockSound[] = "Sounds/Effects/unlockSFX";
 
 PlayerProfile& Player() { return *PlayerProfile::Instance; }
 
+const core::CityModel& Model(int cityId) { return *core::GameConfig::Instance->GetCityModel(cityId); }
+int BingoTarget(int cityId) { return Model(cityId).GetMaxAmountOfTotalBingosToComplete(); }
+
 // Owns the city with its first `goals` goals reached; the fourth brings the fifth star.
 void Reach(PlayerProfile& player, int cityId, int goals) {
   if (!player.DoesUserOwnCity(cityId)) {
@@ -76,9 +79,13 @@ TEST_F(MapFlow, ALockedCityOnlySaysWhatItTakes) {
   LaunchWithGoals({1});
   game->Wait(1);
   Shot("map_new");
+  EXPECT_TRUE(InView("City0") && InView("City1/Locked"));
+  EXPECT_GE(game->See("City1/Locked/UnlockInformation").y,
+            game->See("DailySpin").y + game->See("DailySpin").height);
   Tap("City1");
-  EXPECT_EQ(game->Text(kToast), "Collect 2 Stars to unlock San Francisco");
-  EXPECT_EQ(game->Text("City1/Locked/UnlockInformation"), "2");
+  const std::string price = std::to_string(Model(1).GetAmountOfStarsNeededToUnlock());
+  EXPECT_EQ(game->Text(kToast), "Collect " + price + " Stars to unlock San Francisco");
+  EXPECT_EQ(game->Text("City1/Locked/UnlockInformation"), price);
   EXPECT_FALSE(game->Sees("CityTitle"));
   EXPECT_EQ(Player().CurrentCityClicked(), nullptr);
   EXPECT_EQ(Player().GetAmountOfCitiesOwned(), 1);
@@ -86,7 +93,7 @@ TEST_F(MapFlow, ALockedCityOnlySaysWhatItTakes) {
   Shot("map_locked");
 
   // The road ends in the clouds, two cities on.
-  game->Drag(0, 1200, "City1");
+  game->Drag(0, 1500, "City1");
   game->Wait(3);
   EXPECT_FALSE(game->Sees("TopArrow") || game->CanTap("City4"));
   Shot("map_end");
@@ -100,7 +107,7 @@ TEST_F(MapFlow, TheMarkerAndThePopupShowTheCitysProgressAndPlayCountsOneVisit) {
     player.AddPuzzlePiece(0, 1);
   });
   Tap("City0");
-  EXPECT_EQ(game->Text("City0/Stats/Bingos"), "6/6");
+  EXPECT_EQ(game->Text("City0/Stats/Bingos"), fmt::format("{0}/{0}", BingoTarget(0)));
   EXPECT_EQ(game->Text("City0/Stats/ShadowCards"), "3/3!");
   EXPECT_EQ(game->Text("City0/Stats/PuzzlePieces"), "1/4");
   EXPECT_EQ(Stars("City0/StarParent"), 3);
@@ -112,11 +119,13 @@ TEST_F(MapFlow, TheMarkerAndThePopupShowTheCitysProgressAndPlayCountsOneVisit) {
   game->Wait(1);
   Shot("map_popup");
 
-  for (const auto& [goal, hint] : {std::pair{"Bingos", "Win 6 bingos to receive a Star!"},
-                                   {"FourCorners", "Win 1 Four-Corner-Bingo(s) to receive a Star!"},
-                                   {"ShadowCardsStat", "Get all 3 Shadow Cards to receive a Star!"},
-                                   {"PuzzlePieces", "Get all 4 Puzzle Pieces to receive a Star!"},
-                                   {"Complete", "Complete level to receive a Star!"}}) {
+  const int corners = Model(0).GetMaxAmountOfFourCornerBingosToComplete();
+  for (const auto& [goal, hint] :
+       {std::pair{"Bingos", fmt::format("Win {} bingos to receive a Star!", BingoTarget(0))},
+        {"FourCorners", fmt::format("Win {} Four-Corner-Bingo(s) to receive a Star!", corners)},
+        {"ShadowCardsStat", "Get all 3 Shadow Cards to receive a Star!"},
+        {"PuzzlePieces", "Get all 4 Puzzle Pieces to receive a Star!"},
+        {"Complete", "Complete level to receive a Star!"}}) {
     Tap(fmt::format("Level1/{}", goal));
     EXPECT_EQ(game->Text(kToast), hint);
   }
@@ -189,6 +198,35 @@ TEST_F(MapFlow, TheArrowsStepFromCityToCityAndHideWhenLeftAlone) {
   EXPECT_FALSE(game->Sees("CityTitle"));
 }
 
+TEST_F(MapFlow, TheWheelScrollsTheMapAndTheListsButNothingBehindAPopup) {
+  LaunchWithGoals({4, 4, 4, 4, 4, 3, 1});
+  game->Wait(0.1);
+  // How far down `watched` has moved after quick notches over `under`.
+  const auto moved = [&](int notches, std::string_view under, std::string_view watched) {
+    const float before = game->See(watched).y;
+    for (int notch = 0; notch < std::abs(notches); ++notch) game->TurnWheel(notches > 0 ? 1 : -1, under);
+    game->Wait(0.5);
+    return game->See(watched).y - before;
+  };
+  EXPECT_NEAR(moved(-1, "City6", "City6"), -240, 1);
+  EXPECT_NEAR(moved(-3, "MapCanvas", "City6"), -720, 1);
+  EXPECT_NEAR(moved(9, "MapCanvas", "City6"), 960, 1) << "the road ends";
+
+  Tap("City6");
+  game->Wait(1);
+  EXPECT_EQ(moved(-1, "Level1/Complete", "City6"), 0);
+  Tap("Close");
+  Tap("Bottombar/You/Image");
+  game->Wait(1.1);
+  Tap("Tabs/Collection");
+  game->Wait(0.1);
+  const float mapAt = game->See("City6").y;
+  EXPECT_LT(moved(-2, "Collection/List", "Collection/List/0"), -300);
+  moved(-9, "Collection/List", "Collection/List/0");
+  EXPECT_TRUE(InView("Collection/List/6"));
+  EXPECT_EQ(game->See("City6").y, mapAt);
+}
+
 TEST_F(MapFlow, AMilestoneChestPaysOnce) {
   LaunchWithGoals({4, 3, 3, 0});
   Tap("MilestoneSign0");
@@ -221,12 +259,12 @@ TEST_F(MapFlow, ASeasonBringsItsCityWhileItsWindowIsOpen) {
   game->MoveClock(kDay);
   Restart();
   Tap("SeasonalMap");
-  EXPECT_EQ(game->Text("City7/Stats/Bingos"), "0/20");
+  EXPECT_EQ(game->Text("City7/Stats/Bingos"), fmt::format("0/{}", BingoTarget(7)));
   game->Wait(1);
   Shot("map_halloween");
   PlayAndReturn(7);
   EXPECT_TRUE(InView("City7") && game->Sees("ReturnToMainMap"));
-  EXPECT_EQ(game->Text("City7/Stats/Bingos"), fmt::format("{}/20", claims));
+  EXPECT_EQ(game->Text("City7/Stats/Bingos"), fmt::format("{}/{}", claims, BingoTarget(7)));
 
   // The window closes during a round in its city.
   game->MoveClock(40 * kDay);

@@ -3,6 +3,7 @@
 #include "core/common/achievement_type.h"
 #include "core/config/game_config.h"
 #include "core/record/game_factory.h"
+#include "core/tuning/game_settings.h"
 #include "flows/round_flow_test.h"
 #include "platform/services/social_network.h"
 
@@ -68,7 +69,9 @@ TEST_F(Profile, ShowsTheStatisticsAndRunsThePlayTimeOnlyWhileTheyAreOpen) {
   game->Wait(1.1);
   Shot("profile_stats");
   EXPECT_EQ(game->Text("Header/Name"), "Guest");
-  EXPECT_EQ(game->Text("Header/PointsToNextLevel"), "Points To Next Level: 60");
+  EXPECT_EQ(
+      game->Text("Header/PointsToNextLevel"),
+      fmt::format("Points To Next Level: {}", core::GameSettings::instance->XP_RequiredToReachNextLevel()));
   EXPECT_EQ(game->Text("Profile/UserID"), "User ID: " + player().UseId);
   EXPECT_THAT((std::vector{Stat(0), Stat(8), Stat(10), Stat(12), Stat(17)}),
               ElementsAre("2", "100", "Hollywood", "None", "12"));
@@ -141,6 +144,23 @@ TEST_F(Profile, ListsEarnedAwardsFirstAndPaysEachOnce) {
   EXPECT_EQ(player().Gems, 105);
 }
 
+TEST_F(Profile, OpensALongListOfAwardsAtTheOneToCollect) {
+  LaunchAsRegular([](PlayerProfile& record) {
+    for (const auto type :
+         {AchievementType::GAMES_PLAYED, AchievementType::BINGO_WON, AchievementType::AWARDS_EARNED}) {
+      record.AchievementUnlockedStatus.Set(type, 6);
+    }
+    for (int stage = 0; stage < 21; ++stage) record.AchievementCollectedStatus.Set(stage, true);
+  });
+  Open("Awards");
+  game->Wait(1.5);
+  Shot("profile_awards_late");
+  const auto list = game->See("Awards/List");
+  const auto row = game->See("Hollywood Unlocked!");
+  EXPECT_GT(row.y, list.y);
+  EXPECT_LT(row.y + row.height, list.y + list.height);
+}
+
 TEST_F(Profile, KeepsAnAwardThatWouldPassTheGemCap) {
   LaunchAsRegular([](PlayerProfile& record) { record.Gems = 9995; });
   Open("Awards");
@@ -159,7 +179,9 @@ TEST_F(Profile, OpensOnlyTheCitiesAndCardsThatAreOwned) {
   game->Wait(1.1);
   Shot("profile_collection_new");
   EXPECT_EQ(game->Text("0/Unlocked/Completed"), "8.33 % Completed");
-  EXPECT_EQ(game->Text("1/Locked/Completed"), "2 Stars");
+  EXPECT_EQ(
+      game->Text("1/Locked/Completed"),
+      fmt::format("{} Stars", core::GameConfig::Instance->GetCityModel(1)->GetAmountOfStarsNeededToUnlock()));
   EXPECT_FALSE(game->Sees("Collection/List/7"));
   Tap("Collection/List/1");
   EXPECT_EQ(TimesHeard("failSound"), 1);

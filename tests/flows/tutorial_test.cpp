@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/common/game_stats.h"
+#include "core/config/game_config.h"
 #include "flows/round_flow_test.h"
 #include "platform/engine/engine.h"
 #include "platform/services/settings_store.h"
@@ -20,6 +21,7 @@ constexpr char kWelcomeText[] = "MapDialogue/Text";
 constexpr char kRemark[] = "Tutorial/Dialogue/Text";
 
 PlayerProfile& Player() { return *PlayerProfile::Instance; }
+const core::GameConfig& Config() { return *core::GameConfig::Instance; }
 
 class TutorialFlow : public RoundFlowTest {
  protected:
@@ -81,11 +83,14 @@ TEST_F(TutorialFlow, ANewcomerIsTalkedThroughAFirstRoundWithALevelUp) {
   Start();
   EXPECT_THAT(game->Text(kWelcomeText), HasSubstr("Welcome"));
   EXPECT_FALSE(game->Sees("City0"));
+  EXPECT_FALSE(game->Sees("AchievementToast/Text"));
   Listen(1);
-  EXPECT_THAT(game->Text(kWelcomeText), HasSubstr("2000 coins"));
+  EXPECT_FALSE(game->Sees(kWelcomeText)) << "the gift has the stage";
+  TakeGift();
+  EXPECT_THAT(game->Text(kWelcomeText), HasSubstr(fmt::format("{} coins", Config().InitialCoins)));
   Listen(2);
-  EXPECT_THAT(game->Text(kWelcomeText), HasSubstr("60 gems"));
-  EXPECT_EQ(Player().Coins, 2000);
+  EXPECT_THAT(game->Text(kWelcomeText), HasSubstr(fmt::format("{} gems", Config().InitialGems)));
+  EXPECT_EQ(Player().Coins, Config().InitialCoins);
   Listen(3);
   EXPECT_TRUE(game->Sees("CityTutorial"));
   Shot("welcome_city");
@@ -137,7 +142,7 @@ TEST_P(QuitTheWelcome, TheNextStartLeadsToAUsableMapAndOneGift) {
     Tap(kLayer);
     EXPECT_TRUE(game->CanTap("Bottombar/Srore") && game->CanTap("Bottombar/Play"));
   }
-  EXPECT_EQ(Player().Coins, 2000);
+  EXPECT_EQ(Player().Coins, Config().InitialCoins);
   EnterCity(0);
   WaitForPlay();
 }

@@ -78,6 +78,11 @@ void Drag(Driver& driver, Arguments& arguments, Json&) {
   driver.Drag(dx, dy, arguments.Rest());
 }
 
+void Wheel(Driver& driver, Arguments& arguments, Json&) {
+  const auto notches = static_cast<int>(arguments.Number(-100, 100));
+  driver.TurnWheel(notches, arguments.Rest());
+}
+
 void Network(Driver& driver, Arguments& arguments, Json&) {
   const std::string state = arguments.Rest();
   if (state != "on" && state != "off") throw DriveError("the network is either on or off");
@@ -96,6 +101,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&, Json& reply)> kCommand
     {"tree", [](Driver& driver, Arguments&, Json& reply) { reply["nodes"] = TreeJson(driver); }},
     {"tap", [](Driver& driver, Arguments& a, Json&) { driver.Tap(a.Rest()); }},
     {"drag", Drag},
+    {"wheel", Wheel},
     {"type", [](Driver& driver, Arguments& a, Json&) { driver.Type(a.Rest()); }},
     {"back", [](Driver& driver, Arguments&, Json&) { driver.Back(); }},
     {"pause", [](Driver& driver, Arguments&, Json&) { driver.SetPaused(true); }},

@@ -60,6 +60,11 @@ void Driver::Drag(float dx, float dy, std::string_view path) {
   Wait(0);
 }
 
+void Driver::TurnWheel(int notches, std::string_view path) {
+  TurnWheelAt(engine(), WindowCentre(See(path).node), notches);
+  engine().Step();
+}
+
 void Driver::Type(std::string_view text) {
   TypeText(engine(), text);
   Wait(0);

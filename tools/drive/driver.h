@@ -21,6 +21,8 @@ class Driver {
   void Tap(std::string_view path);
   void Tap(const Node& node);
   void Drag(float dx, float dy, std::string_view path);
+  // Positive notches scroll up.
+  void TurnWheel(int notches, std::string_view path);
   void Type(std::string_view text);
   void Back();
   void SetPaused(bool paused);

@@ -35,10 +35,29 @@ Pressable {
         anchors.fill: parent
 
         Picture { id: medal; objectName: "Icon"; x: 10; y: 6; width: 100; height: 100 }
-        Label { id: name; objectName: "Name"; x: 124; y: 14; width: root.width - 310; height: 42; size: 30; color: root.lettering; horizontalAlignment: Text.AlignLeft }
+        Label {
+            id: name
+            objectName: "Name"
+            x: 124
+            y: 14
+            width: root.width - 310
+            height: 42
+            size: 30
+            color: root.lettering
+            horizontalAlignment: Text.AlignLeft
+        }
         Picture { x: 122; y: 58; width: 42; height: 42; picture: "Items/Icons/gem" }
         Label { id: amount; objectName: "Reward"; x: 170; y: 58; height: 42; size: 30; color: root.lettering }
-        Picture { id: tick; objectName: "Collected"; x: root.width - 90; y: 22; width: 68; height: 68; picture: "Items/Icons/tick"; visible: root.collected }
+        Picture {
+            id: tick
+            objectName: "Collected"
+            x: root.width - 90
+            y: 22
+            width: 68
+            height: 68
+            picture: "Items/Icons/tick"
+            visible: root.collected
+        }
         Gloss {
             x: root.width - 176
             y: 20
@@ -65,7 +84,14 @@ Pressable {
             name: "collect"
             PropertyAction { target: background; property: "opacity"; value: 1 }
             ScriptAction { script: gems.play() }
-            NumberAnimation { targets: [tick, medal]; property: "scale"; from: 1.6; to: 1; duration: 450; easing.type: Easing.OutBack }
+            NumberAnimation {
+                targets: [tick, medal]
+                property: "scale"
+                from: 1.6
+                to: 1
+                duration: 450
+                easing.type: Easing.OutBack
+            }
             PauseAnimation { duration: 1300 }
         }
     }

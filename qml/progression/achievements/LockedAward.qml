@@ -18,7 +18,16 @@ Well {
         anchors.fill: parent
 
         Picture { id: medal; x: 18; y: 10; width: 84; height: 84; grey: true; tint: "#a99bd0" }
-        Label { id: name; objectName: "Name"; x: 124; width: root.width - 210; height: root.height; size: 30; color: Theme.muted; horizontalAlignment: Text.AlignLeft }
+        Label {
+            id: name
+            objectName: "Name"
+            x: 124
+            width: root.width - 210
+            height: root.height
+            size: 30
+            color: Theme.muted
+            horizontalAlignment: Text.AlignLeft
+        }
         Picture { x: root.width - 76; y: 26; width: 52; height: 52; picture: "Items/Icons/lock" }
     }
 }

@@ -53,7 +53,14 @@ CenterPopup {
             radius: 36
             border.color: Theme.gold
 
-            Heading { objectName: "CallerName"; x: 96; width: 290; height: 68; size: Theme.large; horizontalAlignment: Text.AlignLeft }
+            Heading {
+                objectName: "CallerName"
+                x: 96
+                width: 290
+                height: 68
+                size: Theme.large
+                horizontalAlignment: Text.AlignLeft
+            }
             Plate {
                 x: 400
                 y: 12
@@ -93,7 +100,13 @@ CenterPopup {
 
             ListRow { anchors.fill: parent; highlighted: complete.earned }
             ProgressBar { id: bar; x: 16; y: 16; width: 526; height: 48; textSize: Theme.body }
-            Picture { x: 556; y: 14; width: 52; height: 52; picture: complete.earned ? "Items/Icons/star" : "Items/Icons/star_empty" }
+            Picture {
+                x: 556
+                y: 14
+                width: 52
+                height: 52
+                picture: complete.earned ? "Items/Icons/star" : "Items/Icons/star_empty"
+            }
         }
         Well {
             x: 30

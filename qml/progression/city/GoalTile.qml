@@ -18,6 +18,15 @@ Pressable {
     ListRow { anchors.fill: parent; highlighted: root.earned }
     Picture { id: picture; x: 10; y: 20; width: 64; height: 64 }
     Label { id: goal; x: 82; y: 12; width: 212; height: 34; horizontalAlignment: Text.AlignLeft; color: Theme.muted }
-    Label { id: count; objectName: "Text"; x: 82; y: 46; width: 150; height: 48; size: Theme.large; horizontalAlignment: Text.AlignLeft }
+    Label {
+        id: count
+        objectName: "Text"
+        x: 82
+        y: 46
+        width: 150
+        height: 48
+        size: Theme.large
+        horizontalAlignment: Text.AlignLeft
+    }
     Picture { x: 240; y: 44; width: 52; height: 52; picture: root.earned ? "Items/Icons/star" : "Items/Icons/star_empty" }
 }

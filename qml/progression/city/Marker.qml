@@ -1,4 +1,5 @@
 // A city on the map: its island, host and sign, over its progress or its price in stars.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"
@@ -34,12 +35,11 @@ Item {
     height: 456
     onDimmedChanged: if (frame > 0) arrive.start()
 
-    NumberAnimation { id: arrive; targets: [stats, stars, difficulty]; property: "opacity"; from: 0; to: 1; duration: 400 }
-    Loader {
-        x: root.width / 2
-        y: 170
-        active: animator.active
-        sourceComponent: Sunburst { lit: root.frame > 0 }
+    NumberAnimation { id: arrive; targets: [stats, stars, difficulty, play]; property: "opacity"; from: 0; to: 1; duration: 400 }
+    Repeater {
+        model: animator.active ? 1 : 0
+
+        Sunburst { x: root.width / 2; y: 170; lit: root.frame > 0 }
     }
     Pressable {
         id: body
@@ -52,7 +52,15 @@ Item {
             anchors.fill: parent
             visible: root.away <= 0
 
-            Picture { id: island; objectName: "CityImage"; x: 10; width: 380; height: 300; ahead: root.near; opacity: root.dimmed && root.frame === 0 ? 0 : 1 }
+            Picture {
+                id: island
+                objectName: "CityImage"
+                x: 10
+                width: 380
+                height: 300
+                ahead: root.near
+                opacity: root.dimmed && root.frame === 0 ? 0 : 1
+            }
             Picture {
                 id: unlit
 
@@ -121,6 +129,21 @@ Item {
                 }
             }
             Picture { objectName: "Title"; x: 10; y: 222; width: 380; height: 127; ahead: root.near }
+            // Says that the city can be pressed. The arrow points at it.
+            Gloss {
+                id: play
+
+                x: root.pointX < 0 ? 316 : 4
+                y: 130
+                width: 80
+                height: 86
+                radius: 40
+                color: Theme.go
+                sunk: body.down
+                visible: !root.dimmed
+
+                Picture { x: 21; y: 21 + play.faceOffset; width: 44; height: 44; picture: "Items/Icons/play" }
+            }
             StarRow { id: stars; x: 22; y: 350 }
             Plate {
                 id: difficulty
@@ -137,12 +160,10 @@ Item {
             }
         }
     }
-    Loader {
-        x: root.width / 2
-        y: 170
-        z: 2
-        active: animator.active && root.frame >= 9
-        sourceComponent: UnlockParty { middle: -root.pointX }
+    Repeater {
+        model: animator.active && root.frame >= 9 ? 1 : 0
+
+        UnlockParty { x: root.width / 2; y: 170; z: 2; middle: -root.pointX }
     }
     Animator {
         id: animator
@@ -168,7 +189,11 @@ Item {
                 NumberAnimation { target: body; property: "scale"; to: 1.08; duration: 1100; easing.type: Easing.InOutQuad }
             }
             ScriptAction { script: animator.cue("fireworksSFX") }
-            PropertyAction { target: host; property: "transformOrigin"; value: root.pointX < 0 ? Item.BottomLeft : Item.BottomRight }
+            PropertyAction {
+                target: host
+                property: "transformOrigin"
+                value: root.pointX < 0 ? Item.BottomLeft : Item.BottomRight
+            }
             NumberAnimation { target: host; property: "scale"; to: 1.3; duration: 320; easing.type: Easing.OutBack }
             PauseAnimation { duration: 2300 }
             ParallelAnimation {

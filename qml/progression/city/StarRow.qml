@@ -1,4 +1,5 @@
 // A city's five stars, filled from the left.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 
@@ -13,6 +14,12 @@ Row {
     Repeater {
         model: 5
 
-        Picture { width: root.size; height: root.size; picture: index < root.earned ? "Items/Icons/star" : "Items/Icons/star_empty" }
+        Picture {
+            required property int index
+
+            width: root.size
+            height: root.size
+            picture: index < root.earned ? "Items/Icons/star" : "Items/Icons/star_empty"
+        }
     }
 }

@@ -1,6 +1,6 @@
 // Fireworks, confetti and a banner round a city that has just been unlocked.
+pragma ComponentBehavior: Bound
 import QtQuick
-import Bingo
 import "../../widgets"
 
 Item {
@@ -16,33 +16,16 @@ Item {
     Repeater {
         model: 7
 
-        Picture {
-            readonly property real life: Math.max(0, Math.min(1, (root.time - 0.04 - index * 0.1) / 0.3))
+        Firework {
+            required property int index
 
             x: root.middle + [-220, 210, 20, -250, 240, -120, 150][index] - width / 2
             y: [-260, -200, -400, 180, 240, -330, -60][index] - height / 2
-            picture: "Items/Effects/firework" + index % 3
-            scale: 1.1 - Math.pow(1 - life, 3)
-            opacity: Math.min(1, 2.5 * (1 - life))
-            visible: life > 0 && life < 1
+            kind: index
+            age: (root.time - 0.04 - index * 0.1) / 0.3
         }
     }
-    Repeater {
-        model: 42
-
-        Picture {
-            // Spread evenly, without a pattern that the eye picks up.
-            readonly property real across: (index * 0.618) % 1 - 0.5
-            readonly property real thrust: 0.55 + (index * 0.377) % 0.6
-            readonly property real spent: 1 - Math.exp(-7 * root.time)
-
-            x: (root.middle + across * 780) * spent
-            y: -620 * thrust * spent + 1000 * root.time * root.time
-            rotation: root.time * 1400 * across
-            opacity: Math.min(1, 6 * (1 - root.time))
-            picture: "Items/Effects/confetti" + index % 6
-        }
-    }
+    Burst { x: root.middle / 2; y: -120; count: 48; reach: 480; Component.onCompleted: play() }
     Ribbon {
         x: root.middle - width / 2
         y: -350

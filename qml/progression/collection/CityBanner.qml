@@ -63,7 +63,8 @@ Item {
             border.width: 4
             border.color: earned ? Theme.gold : Theme.off
 
-            Picture { anchors.centerIn: parent; width: 52; height: 52; picture: "Items/Icons/lock"; visible: !icon.visible }
+            // A shadow of the charm to come: a padlock here would make the city look locked.
+            Picture { anchors.fill: icon; picture: icon.picture; grey: true; tint: "#6f5fa8"; visible: !icon.visible }
             Picture { id: icon; objectName: "Icon"; anchors { fill: parent; margins: 10 } }
         }
     }

@@ -72,7 +72,12 @@ Item {
                         Picture { x: 36; y: 14; width: 104; height: 104; picture: "Items/Icons/puzzle" }
                         Heading { x: 176; y: 10; size: 40; text: "Puzzle" }
                         Label { id: found; objectName: "Name"; x: 178; y: 74; height: 40; size: 34 }
-                        Label { anchors { left: found.right; leftMargin: 10; baseline: found.baseline } size: 26; color: Theme.muted; text: "pieces found" }
+                        Label {
+                            anchors { left: found.right; leftMargin: 10; baseline: found.baseline }
+                            size: 26
+                            color: Theme.muted
+                            text: "pieces found"
+                        }
                     }
                     Gloss {
                         x: root.width - 186
@@ -82,7 +87,12 @@ Item {
                         color: news.visible ? Theme.go : Theme.secondary
                         sunk: puzzle.down
 
-                        Label { anchors { fill: parent; bottomMargin: 6 } size: 30; outlined: true; text: news.visible ? "Reveal" : "View" }
+                        Label {
+                            anchors { fill: parent; bottomMargin: 6 }
+                            size: 30
+                            outlined: true
+                            text: news.visible ? "Reveal" : "View"
+                        }
                     }
                     Badge { id: news; objectName: "Notification"; x: root.width - width - 10; y: 12; visible: false }
                 }
@@ -119,9 +129,24 @@ Item {
 
                         Heading { objectName: "Name"; x: 176; y: 6; size: 34 }
                     }
-                    Paragraph { objectName: "Descp"; x: 178; y: 56; width: root.width - 194; height: 68; size: 24; horizontalAlignment: Text.AlignLeft }
+                    Paragraph {
+                        objectName: "Descp"
+                        x: 178
+                        y: 56
+                        width: root.width - 194
+                        height: 68
+                        size: 24
+                        horizontalAlignment: Text.AlignLeft
+                    }
                     Label { id: costs; objectName: "Costs"; x: 178; y: 126; height: 36; color: Theme.gold }
-                    Picture { anchors { left: costs.right; leftMargin: 8 } y: 126; width: 36; height: 36; picture: "Items/Icons/gem" }
+                    Label { objectName: "Goal"; anchors { right: parent.right; rightMargin: 20 } y: 126; height: 36; size: 26 }
+                    Picture {
+                        anchors { left: costs.right; leftMargin: 8 }
+                        y: 126
+                        width: 36
+                        height: 36
+                        picture: "Items/Icons/gem"
+                    }
                 }
             }
         }

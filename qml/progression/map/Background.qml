@@ -1,4 +1,5 @@
 // The map's ground. Only the tiles in view, and the next either way, take memory.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 
@@ -18,6 +19,7 @@ Item {
         model: root.tiles
 
         Picture {
+            required property int index
             readonly property real away: root.view.distanceTo(y, height)
 
             y: -720 * (index + 1)

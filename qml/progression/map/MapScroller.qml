@@ -2,7 +2,6 @@
 // negative above.
 import QtQuick
 import Bingo
-import "../../theme"
 import "../../widgets"
 
 Item {
@@ -14,8 +13,8 @@ Item {
     readonly property real scroll: limit - flick.contentY
     // The y of the highest point that can be seen.
     readonly property real ceiling: -limit - height
-    // Where a city in view stands, from the bottom.
-    readonly property real focusHeight: height / 2 + 60
+    // Where a city in view stands, from the bottom: low enough for the next one's price to clear the menu's buttons.
+    readonly property real focusHeight: 430
 
     // How far something is out of view; 0 or less when some of it shows.
     function distanceTo(top, size) {
@@ -28,34 +27,21 @@ Item {
         jumpTo(kept);
     }
 
-    function jumpTo(position) {
-        glide.stop();
-        flick.cancelFlick();
-        flick.contentY = limit - position;
-    }
-
-    function glideTo(position) {
-        jumpTo(scroll);
-        glide.to = limit - position;
-        glide.start();
-    }
+    function jumpTo(position) { flick.jumpTo(limit - position); }
+    function glideTo(position) { flick.glideTo(limit - position); }
 
     objectName: "ScrollView"
     anchors.fill: parent
 
     Script { type: "MapScroller" }
 
-    Flickable {
+    Scroller {
         id: flick
 
         anchors.fill: parent
         contentHeight: height + root.limit
-        flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        pixelAligned: true
-        onMovementStarted: glide.stop()
+        notch: 240
 
-        NumberAnimation { id: glide; target: flick; property: "contentY"; duration: 600; easing.type: Easing.InOutCubic }
         Item { id: world; y: flick.contentHeight }
     }
     IconButton {

@@ -2,7 +2,6 @@
 import QtQuick
 import Bingo
 import "../../theme"
-import "../../widgets"
 
 Item {
     id: root

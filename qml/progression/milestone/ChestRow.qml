@@ -8,11 +8,11 @@ ListRow {
     id: root
 
     property int tier
-    // From 0 to 1 while the gems fly out.
-    property real spill: 1
 
     objectName: "Chest" + tier
     height: 138
+    // Its gems fly over the other rows.
+    z: gems.time > 0 && gems.time < 1 ? 1 : 0
     highlighted: !shade.visible
 
     Plate { id: shade; objectName: "LockedLayer"; anchors.fill: parent; radius: root.radius; color: "#8012082e" }
@@ -46,30 +46,15 @@ ListRow {
         Label { objectName: "CurrencyAmount"; x: 262; y: 34; height: 70; size: 50 }
         Picture { x: 404; y: 44; width: 48; height: 48; picture: "Items/Icons/tick" }
         Label { x: 462; y: 44; height: 50; size: 30; text: "Collected"; color: Theme.muted }
-        Repeater {
-            model: root.spill < 1 ? 9 : 0
-
-            Picture {
-                x: 60 + (index - 3) * 46 * root.spill
-                y: 40 - (420 + index % 3 * 110) * root.spill + 420 * root.spill * root.spill
-                width: 48
-                height: 48
-                rotation: (index - 4) * 60 * root.spill
-                opacity: Math.min(1, 4 * (1 - root.spill))
-                picture: "Items/Icons/gem"
-            }
-        }
+        Burst { id: gems; x: 110; y: 50; pictures: ["Items/Icons/gem"]; count: 14; size: 48; reach: 240 }
     }
     Animator {
         Clip {
             name: "open"
-
-            ParallelAnimation {
-                NumberAnimation { target: open; property: "scale"; from: 1.6; to: 1; duration: 700; easing.type: Easing.OutBounce }
-                NumberAnimation { target: root; property: "spill"; from: 0; to: 1; duration: 900 }
-            }
+            ScriptAction { script: gems.play() }
+            NumberAnimation { target: open; property: "scale"; from: 1.6; to: 1; duration: 700; easing.type: Easing.OutBounce }
         }
         // Closing the popup cuts the clip short.
-        onLiveChanged: { root.spill = 1; open.scale = 1; }
+        onLiveChanged: open.scale = 1
     }
 }

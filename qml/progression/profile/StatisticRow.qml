@@ -11,7 +11,16 @@ ListRow {
     height: 112
 
     Picture { objectName: "Icon"; x: 12; y: 20; width: 72; height: 72 }
-    Label { objectName: "Value"; x: 96; y: 10; width: root.width - 106; height: 42; size: 34; color: Theme.gold; horizontalAlignment: Text.AlignLeft }
+    Label {
+        objectName: "Value"
+        x: 96
+        y: 10
+        width: root.width - 106
+        height: 42
+        size: 34
+        color: Theme.gold
+        horizontalAlignment: Text.AlignLeft
+    }
     Paragraph {
         objectName: "Name"
         x: 96

@@ -34,7 +34,16 @@ Item {
                 Script { type: "ProfilePic" }
             }
         }
-        Label { objectName: "Name"; x: 184; y: 18; width: 320; height: 52; size: 44; horizontalAlignment: Text.AlignLeft; elide: Text.ElideRight }
+        Label {
+            objectName: "Name"
+            x: 184
+            y: 18
+            width: 320
+            height: 52
+            size: 44
+            horizontalAlignment: Text.AlignLeft
+            elide: Text.ElideRight
+        }
         Row {
             anchors { right: parent.right; rightMargin: 22 }
             y: 20

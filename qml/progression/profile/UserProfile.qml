@@ -28,7 +28,13 @@ SlidePanel {
         ToggleGroup { id: tabs }
         ProfileTab { objectName: "Profile"; group: tabs; text: "Stats"; icon: "Items/Icons/chart" }
         ProfileTab { objectName: "Awards"; group: tabs; text: "Awards"; icon: "Items/Icons/trophy"; badge: "AwardNotification" }
-        ProfileTab { objectName: "Collection"; group: tabs; text: "Collection"; icon: "Items/Icons/collection"; badge: "CollectionNotification" }
+        ProfileTab {
+            objectName: "Collection"
+            group: tabs
+            text: "Collection"
+            icon: "Items/Icons/collection"
+            badge: "CollectionNotification"
+        }
         ProfileTab { objectName: "Custom"; group: tabs; text: "Daubers"; icon: "Items/Icons/dauber" }
     }
     Item {

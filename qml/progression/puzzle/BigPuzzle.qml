@@ -44,20 +44,12 @@ Item {
         Rectangle { id: flash; anchors.fill: parent; color: Theme.cream; opacity: 0 }
     }
 
-    component Firework: Picture {
-        // It is in the sky from 0 to 1.
-        property real age
-
-        visible: age > 0 && age < 1
-        scale: 0.3 + 0.9 * Math.sqrt(Math.max(0, age))
-        opacity: Math.min(1, 2.5 * (1 - age))
-    }
-    Firework { x: -90; y: -190; age: 4.5 * root.glory - 0.4; picture: "Items/Effects/firework0" }
-    Firework { x: 360; y: -140; age: 4.5 * root.glory - 0.9; picture: "Items/Effects/firework1" }
-    Firework { x: -120; y: 300; age: 4.5 * root.glory - 1.5; picture: "Items/Effects/firework2" }
-    Firework { x: 380; y: 340; age: 4.5 * root.glory - 2.0; picture: "Items/Effects/firework0" }
-    Firework { x: 140; y: -230; age: 4.5 * root.glory - 2.6; picture: "Items/Effects/firework2" }
-    Firework { x: -70; y: 20; age: 4.5 * root.glory - 3.1; picture: "Items/Effects/firework1" }
+    Firework { x: -90; y: -190; age: 4.5 * root.glory - 0.4; kind: 0 }
+    Firework { x: 360; y: -140; age: 4.5 * root.glory - 0.9; kind: 1 }
+    Firework { x: -120; y: 300; age: 4.5 * root.glory - 1.5; kind: 2 }
+    Firework { x: 380; y: 340; age: 4.5 * root.glory - 2.0; kind: 0 }
+    Firework { x: 140; y: -230; age: 4.5 * root.glory - 2.6; kind: 2 }
+    Firework { x: -70; y: 20; age: 4.5 * root.glory - 3.1; kind: 1 }
     Burst { id: confetti; x: 300; y: 220; count: 48; reach: 480 }
     Ribbon {
         objectName: "Finished"
@@ -87,7 +79,14 @@ Item {
             ScriptAction { script: { animator.cue("Celebrate"); confetti.play(); } }
             ParallelAnimation {
                 NumberAnimation { target: flash; property: "opacity"; to: 0; duration: 600 }
-                NumberAnimation { target: board; property: "scale"; to: 1; duration: 700; easing.type: Easing.OutBack; easing.overshoot: 8 }
+                NumberAnimation {
+                    target: board
+                    property: "scale"
+                    to: 1
+                    duration: 700
+                    easing.type: Easing.OutBack
+                    easing.overshoot: 8
+                }
                 NumberAnimation { target: root; property: "glory"; from: 0; to: 1; duration: 4200 }
             }
         }

@@ -9,7 +9,8 @@ Item {
     property int index: 0
     property int columns: 2
     property int rows: 2
-    property bool placed: false
+    // Of the piece itself; 0 leaves its place empty.
+    property real alpha: 0
     // Won, and waiting its turn.
     property bool expected: false
     property bool lifted: false
@@ -50,9 +51,19 @@ Item {
         y: root.away * ((root.board - height) / 2 - root.y)
         width: root.width
         height: root.height
-        visible: root.placed
+        opacity: root.alpha
+        visible: root.alpha > 0
 
-        Picture { anchors.centerIn: parent; width: 1.7 * root.width; height: width; detail: 0.4; picture: "Items/Effects/rays"; visible: root.lifted; opacity: root.away; rotation: 2 * body.rotation }
+        Picture {
+            anchors.centerIn: parent
+            width: 1.7 * root.width
+            height: width
+            detail: 0.4
+            picture: "Items/Effects/rays"
+            visible: root.lifted
+            opacity: root.away
+            rotation: 2 * body.rotation
+        }
         Picture { anchors.fill: parent; picture: place.picture; visible: root.glowing }
         Picture {
             objectName: "Image"
@@ -63,17 +74,39 @@ Item {
         }
         Picture { id: shine; anchors.fill: parent; picture: place.picture; opacity: 0; visible: root.lifted }
     }
-    Burst { id: sparks; x: root.width / 2; y: root.height / 2; pictures: ["Items/Effects/sparkle"]; count: 12; size: 48; reach: root.width * 0.75 }
+    Burst {
+        id: sparks
+        x: root.width / 2
+        y: root.height / 2
+        pictures: ["Items/Effects/sparkle"]
+        count: 12
+        size: 48
+        reach: root.width * 0.75
+    }
 
     Animator {
         id: animator
 
         Clip {
             name: "Reveal"
-            ScriptAction { script: { root.away = 1; root.placed = true; animator.cue("SetImagePiece"); } }
+            ScriptAction { script: { root.away = 1; root.alpha = 1; animator.cue("SetImagePiece"); } }
             ParallelAnimation {
-                NumberAnimation { target: body; property: "scale"; from: 0; to: 1.1 + root.columns * 0.14; duration: 420; easing.type: Easing.OutBack }
-                NumberAnimation { target: body; property: "rotation"; from: -120; to: 8; duration: 560; easing.type: Easing.OutCubic }
+                NumberAnimation {
+                    target: body
+                    property: "scale"
+                    from: 0
+                    to: 1.1 + root.columns * 0.14
+                    duration: 420
+                    easing.type: Easing.OutBack
+                }
+                NumberAnimation {
+                    target: body
+                    property: "rotation"
+                    from: -120
+                    to: 8
+                    duration: 560
+                    easing.type: Easing.OutCubic
+                }
                 NumberAnimation { target: shine; property: "opacity"; from: 1; to: 0; duration: 620; easing.type: Easing.InCubic }
             }
             PauseAnimation { duration: 160 }

@@ -1,4 +1,5 @@
 // The mascot ("Bingo"), his speech bubble ("MapDialogue") and the layer that turns any tap into "next".
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"
@@ -11,10 +12,13 @@ Item {
     property string lesson
     property int line: 0
     property int lines: 0
+    // A popup is up.
+    property bool covered: false
     // Taps inside it go through to what a hint points at.
     property Item opening
 
-    component Catcher: MouseArea { onWheel: wheel => { wheel.accepted = true; } }
+    // Under a hint the map still scrolls, so that a city that was moved out of sight can be brought back.
+    component Catcher: MouseArea { onWheel: wheel => { wheel.accepted = root.opening.width === 0; } }
 
     objectName: "DialoguePanel"
     anchors.fill: parent
@@ -42,14 +46,14 @@ Item {
         objectName: "MapDialogue"
         anchors.fill: parent
         visible: false
+        opacity: visible && !root.covered ? 1 : 0
 
-        NumberAnimation on opacity { running: dialogue.visible; from: 0; to: 1; duration: 250 }
+        Behavior on opacity { NumberAnimation { duration: 250 } }
 
-        Loader {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: (Theme.topBarHeight + 60 + fox.y - height) / 2
-            active: dialogue.visible
-            sourceComponent: Lesson { lesson: root.lesson }
+        Repeater {
+            model: dialogue.visible ? 1 : 0
+
+            Lesson { x: (root.width - width) / 2; y: (Theme.topBarHeight + 60 + fox.y - height) / 2; lesson: root.lesson }
         }
         SpeechBubble {
             id: bubble
@@ -71,7 +75,13 @@ Item {
 
             Repeater {
                 model: root.lines
-                Plate { width: 16; height: 16; radius: 8; color: index <= root.line ? Theme.gold : Theme.off }
+                Plate {
+                    required property int index
+                    width: 16
+                    height: 16
+                    radius: 8
+                    color: index <= root.line ? Theme.gold : Theme.off
+                }
             }
         }
         Well {
@@ -98,7 +108,13 @@ Item {
         height: gap.top
 
         Catcher { y: catcher.gap.top; width: catcher.gap.left; height: catcher.gap.height; onClicked: catcher.clicked(null) }
-        Catcher { x: catcher.gap.right; y: catcher.gap.top; width: root.width - x; height: catcher.gap.height; onClicked: catcher.clicked(null) }
+        Catcher {
+            x: catcher.gap.right
+            y: catcher.gap.top
+            width: root.width - x
+            height: catcher.gap.height
+            onClicked: catcher.clicked(null)
+        }
         Catcher { y: catcher.gap.bottom; width: root.width; height: root.height - y; onClicked: catcher.clicked(null) }
     }
 }

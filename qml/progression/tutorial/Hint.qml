@@ -1,4 +1,5 @@
 // Dims everything but one control, and has the mascot and a hand point at it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"
@@ -16,13 +17,15 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Loader {
-        anchors.fill: parent
-        active: root.visible && root.inSight && !root.covered
-        sourceComponent: Item {
+    Repeater {
+        model: root.visible && root.inSight && !root.covered ? 1 : 0
+
+        Item {
             id: hint
 
             readonly property color dim: "#a00b0420"
+
+            anchors.fill: root
 
             NumberAnimation on opacity { from: 0; to: 1; duration: 300 }
 
@@ -35,7 +38,14 @@ Item {
                 anchors.fill: ring
                 clip: true
 
-                Plate { anchors.fill: parent; anchors.margins: -20; radius: 50; color: "transparent"; border.width: 20; border.color: hint.dim }
+                Plate {
+                    anchors.fill: parent
+                    anchors.margins: -20
+                    radius: 50
+                    color: "transparent"
+                    border.width: 20
+                    border.color: hint.dim
+                }
             }
             Plate {
                 id: ring

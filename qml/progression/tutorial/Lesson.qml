@@ -20,7 +20,11 @@ Item {
     component Shown: Picture {
         property alias caption: caption.text
 
-        Label { id: caption; anchors { top: parent.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter } color: Theme.cream }
+        Label {
+            id: caption
+            anchors { top: parent.bottom; topMargin: 6; horizontalCenter: parent.horizontalCenter }
+            color: Theme.cream
+        }
     }
     component Then: Picture { y: 190; width: 60; height: 60; picture: "Items/Icons/arrow_right"; tint: Theme.gold }
 

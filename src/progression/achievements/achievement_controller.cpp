@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "core/common/debug_log.h"
 #include "core/events/event_manager.h"
@@ -26,6 +27,8 @@ constexpr char sfxcollect[] = "Sounds/Effects/sfxcollect";
 // wait.
 constexpr int kFirstRows = 8;
 constexpr int kRowsPerFrame = 4;
+// In the shortest window.
+constexpr int kRowsInView = 5;
 
 const char* NameOf(core::AchievementType type) {
   constexpr std::array<const char*, core::kAchievementTypes> kNames{
@@ -67,24 +70,21 @@ void AchievementController::CheckForUnlockedAchievements() const {
 void AchievementController::InitAchieventList() {
   const PlayerProfile& player = *PlayerProfile::Instance;
   std::vector<AchListItem> items;
-  int earnedCount = 0;
-  bool collectable = false;
   for (const core::AchievementItem& item : core::GameSettings::instance->AchvItems) {
     const int status = player.AchievementUnlockedStatus[item.AchType];
     core::DebugLog("Current Stage: {}, no: {}", NameOf(item.AchType), status);
     for (int stage = 0; stage < item.StageCount(); ++stage) {
       const int flatIndex = static_cast<int>(items.size());
       const bool earned = item.IsStageEarned(stage, status);
-      items.push_back(
-          {item.Icons[stage], StageCaption(item, stage), item.RewardAmount[stage], flatIndex, earned});
-      earnedCount += earned;
-      collectable |= earned && !player.AchievementCollectedStatus[flatIndex];
+      items.push_back({item.Icons[stage], StageCaption(item, stage), item.RewardAmount[stage], flatIndex,
+                       earned, earned && !player.AchievementCollectedStatus[flatIndex]});
     }
   }
-  if (collectable) SoundManager::Instance->PlayUnlockItemSFX();
-  Find("Summary").SetText(fmt::format("{} of {} awards earned", earnedCount, items.size()));
-  allItemList.Set("contentY", 0);
-  std::stable_partition(items.begin(), items.end(), [](const AchListItem& item) { return item.earned; });
+  allItemList.Call("scrollToTop");
+  const auto locked = std::stable_partition(items.begin(), items.end(), std::mem_fn(&AchListItem::earned));
+  Find("Summary").SetText(fmt::format("{} of {} awards earned", locked - items.begin(), items.size()));
+  if (std::any_of(items.begin(), locked, std::mem_fn(&AchListItem::collectable)))
+    SoundManager::Instance->PlayUnlockItemSFX();
   StartRoutine(RefreshAchievementList(std::move(items)));
 }
 
@@ -96,6 +96,10 @@ Routine AchievementController::RefreshAchievementList(std::vector<AchListItem> i
     room = kRowsPerFrame;
     co_await NextFrame();
   }
+  // Late in the game, what is new lies under dozens of collected rows.
+  const auto first = std::find_if(items.begin(), items.end(), std::mem_fn(&AchListItem::collectable));
+  const int row = static_cast<int>(first - items.begin());
+  if (first != items.end() && row >= kRowsInView) allItemList.Call("glideToRow", {row - 1});
 }
 
 void AchievementController::AddRow(const AchListItem& item) {
@@ -105,7 +109,7 @@ void AchievementController::AddRow(const AchListItem& item) {
     return;
   }
   look.emplace_back("reward", fmt::format("+{}", item.prize));
-  look.emplace_back("collected", PlayerProfile::Instance->AchievementCollectedStatus[item.flatIndex]);
+  look.emplace_back("collected", !item.collectable);
   const Node row = allItemList.Instantiate("progression/achievements/EarnedAward", look);
   OnClick(row,
           [this, row, prize = item.prize, index = item.flatIndex] { ClickedAchievement(prize, row, index); });

@@ -21,6 +21,7 @@ class AchievementController : public Component {
     int prize = 0;
     int flatIndex = 0;
     bool earned = false;
+    bool collectable = false;
   };
 
   void CheckForUnlockedAchievements() const;

@@ -3,6 +3,7 @@
 #include "core/events/event_manager.h"
 #include "core/sound/sound_manager.h"
 #include "progression/achievements/achievement_rules.h"
+#include "progression/tutorial/tutorial_manager.h"
 
 namespace bingo::progression {
 
@@ -14,6 +15,8 @@ void AchievementToast::Awake() {
 }
 
 void AchievementToast::Announce(const core::UnlockedAchievement& stage) {
+  // The first city's award comes before the newcomer has seen a city.
+  if (TutorialManager::IsIn(TutorialManager::TutorialState::WELCOME)) return;
   text.SetText(StageCaption(stage.AchItem, stage.UnlockIndex));
   Find("Medal").SetPicture(stage.AchItem.Icons.at(stage.UnlockIndex));
   StartAnimation();

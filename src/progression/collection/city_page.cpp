@@ -4,6 +4,7 @@
 
 #include "core/common/game_const.h"
 #include "core/record/player_profile.h"
+#include "progression/city/city_progress.h"
 #include "progression/profile/count_badge.h"
 #include "progression/puzzle/puzzle_rules.h"
 
@@ -29,12 +30,6 @@ void FillBanner(const Node& banner, const CollectionItem& item, bool owned) {
   banner.Find("Completed").SetText(owned ? item.GetCompletePercent() : item.StarsToUnlock());
 }
 
-std::string PiecesFoundText(int cityModelId) {
-  const core::SavedPuzzleJson* puzzle = PlayerProfile::Instance->GetSavedPuzzle(cityModelId);
-  if (!puzzle) return {};
-  return fmt::format("{}/{}", puzzle->GetPiecesFound(), puzzle->GetPieceCountFromLevel(cityModelId));
-}
-
 Node CityPage::Section(std::string_view name) const {
   return page_.Find("Scroll View/Viewport/AllItemsList").Find(name);
 }
@@ -45,12 +40,12 @@ void CityPage::Show(const CollectionItem& item) const {
   const int city = item.cityModelId;
   const bool charmEarned = PlayerProfile::Instance->GetUsersCityByModelId(city)->HasUnlockedPassivePowerup();
   page_.SetActive(true);
-  page_.Find("Scroll View").Set("contentY", 0);
+  page_.Find("Scroll View").Call("scrollToTop");
   ShowHeader(item, charmEarned);
   ShowStats(city);
   ShowCharm(item, charmEarned && item.HasCharm());
   ShowCards(item);
-  PuzzleCard().Find("Item2/Name").SetText(PiecesFoundText(city));
+  PuzzleCard().Find("Item2/Name").SetText(PuzzleFraction(city));
   UpdateCityNotification(city);
 }
 
@@ -91,6 +86,9 @@ void CityPage::ShowCharm(const CollectionItem& item, bool earned) const {
   section.Find("Title/Name").SetText(item.HasCharm() ? item.passivePoweupName : "Coming Soon!");
   section.Find("Descp").SetText(earned ? item.passivePowerupDescp : kUnknown);
   section.Find("Costs").SetText("Costs  " + (earned ? std::to_string(item.passivePowerupCost) : kUnknown));
+  section.Find("Goal").SetActive(item.HasCharm() && !earned);
+  section.Find("Goal").SetText(fmt::format(
+      "Win {} bingos here to unlock", core::StarSetJson::GetRequiredBingoCountFromLevel(item.cityModelId)));
   frame.Find("Icon").SetActive(!earned);
   frame.Find("Icon").SetPicture(item.passivePowerupIconLocked);
   if (!earned) return;

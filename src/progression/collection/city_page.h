@@ -31,7 +31,5 @@ class CityPage {
 
 // The host, name and title of a CityBanner.
 void FillBanner(const Node& banner, const CollectionItem& item, bool owned);
-// "3/9"; empty for a city without a puzzle.
-std::string PiecesFoundText(int cityModelId);
 
 }  // namespace bingo::progression

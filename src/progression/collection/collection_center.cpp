@@ -4,6 +4,7 @@
 #include "core/menu/menu.h"
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
+#include "progression/city/city_progress.h"
 #include "progression/profile/count_badge.h"
 #include "progression/profile/user_profile.h"
 #include "progression/puzzle/big_puzzle_script.h"
@@ -137,7 +138,7 @@ void CollectionCenter::OnPuzzleCardPressed() {
   Popup("CardPuzzle")->Open();
   Find("CardPuzzle").Set("city", currentCity);
   Find("CardPuzzle/BG/Puzzle").GetComponent<BigPuzzleScript>()->SetupCard(currentCity);
-  Find("CardPuzzle/BG/Rewards").SetText(PiecesFoundText(currentCity));
+  Find("CardPuzzle/BG/Rewards").SetText(PuzzleFraction(currentCity));
 }
 
 void CollectionCenter::ClosePuzzleCard() {

@@ -65,9 +65,11 @@ CollectionItem CollectionItem::Read(const JsonView& json) {
     if (host) item.itemName = host->GetName();
   }
   item.iconUnlocked = CityPicture(id, "host_icon");
-  item.iconLocked = CityPicture(id, "host_icon_locked");
   item.titleUnlocked = CityPicture(id, "title");
-  item.titleLocked = CityPicture(id, "title_locked");
+  if (!item.seasonal) {
+    item.iconLocked = CityPicture(id, "host_icon_locked");
+    item.titleLocked = CityPicture(id, "title_locked");
+  }
   ReadCards(json, item);
   ReadCharm(json, item);
   return item;

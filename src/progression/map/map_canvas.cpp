@@ -66,9 +66,10 @@ void MapCanvas::Awake() {
   scroller_ = Find("ScrollView").GetComponent<MapScroller>();
   background = Find("ScrollView/Background").GetComponent<Background>();
   currentCityIndicator = Find("ScrollView/CurrentCityIndicator");
-  OnClick(currentCityIndicator.Find("Arrow"),
-          [] { Log::Info("Purple Arrow Clicked.... index = {}", NewestCity()); });
+  OnClick(currentCityIndicator.Find("Arrow"), OnPurpleArrowClicked);
 }
+
+void MapCanvas::OnPurpleArrowClicked() { Log::Info("Purple Arrow Clicked.... index = {}", NewestCity()); }
 
 void MapCanvas::Start() {
   const auto bindView = [this](std::string_view button, void (MapCanvas::*display)()) {
@@ -84,6 +85,9 @@ void MapCanvas::Start() {
   ownedBefore_ = PlayerProfile::Instance->SetCurrentCityClicked();
   background->SetBackground(SpriteManager::GetMainMapSprites());
   CheckSeasonalContent();
+  mainScrollLimit_ = PlanMap(ownedBefore_, false).scrollLimit;
+  scroller_->SetLimit(mainScrollLimit_);
+  scroller_->ScrollTo(NewestCity());
   // The welcome dialogue brings the cities on itself.
   if (!TutorialManager::IsIn(TutorialManager::TutorialState::WELCOME)) CheckOpenCities();
   scroller_->OnScrollingMap();
@@ -99,12 +103,8 @@ Node MapCanvas::Place(const char* qmlTemplate, Vec2 point) {
 
 void MapCanvas::CheckOpenCities() {
   const MapLayout& layout = MapLayout::BuiltIn();
-  const int newestBefore = NewestCity();
   const bool unlocked = HandleUnlockingNewCity();
   const MapPlan plan = PlanMap(ownedBefore_, unlocked);
-  mainScrollLimit_ = plan.scrollLimit;
-  scroller_->SetLimit(mainScrollLimit_);
-  scroller_->ScrollTo(newestBefore);
 
   // Far to near, so that a cloud never lies over the city before it.
   allMainCities.resize(layout.cityLocations.size());

@@ -8,7 +8,6 @@
 namespace bingo::progression {
 
 class Background;
-class FadeClouds;
 class MapScroller;
 class SeasonalManager;
 struct MapPlan;
@@ -17,6 +16,7 @@ class MapCanvas : public Component {
  public:
   // Gives the player the next city when the stars suffice, and answers whether it did.
   static bool HandleUnlockingNewCity();
+  static void OnPurpleArrowClicked();
 
   // Runs the unlock step and places the markers, the signs and the clouds.
   void CheckOpenCities();

@@ -17,6 +17,17 @@ constexpr double kFirstRevealDelay = 2;
 
 }  // namespace
 
+core::SavedPuzzleJson* BigPuzzleScript::GetSavedPuzzle(int currentLevel) {
+  return PlayerProfile::Instance->GetSavedPuzzle(currentLevel);
+}
+
+void BigPuzzleScript::SavePuzzleJson(int currentLevel, const core::SavedPuzzleJson& savedPuzzle) {
+  if (auto* city = PlayerProfile::Instance->GetUsersCityByModelId(currentLevel))
+    city->SetSavedPuzzle(savedPuzzle);
+}
+
+void BigPuzzleScript::SetPiecesShown() { PlayerProfile::SaveUserToMemory(); }
+
 void BigPuzzleScript::Awake() {
   OnCue(node(), "Celebrate", [this] { Celebrate(); });
 }
@@ -24,8 +35,11 @@ void BigPuzzleScript::Awake() {
 void BigPuzzleScript::SetupCard(int selectedLevel) {
   StopRevealing();
   level = selectedLevel;
-  selectedSavedPuzzle = PlayerProfile::Instance->GetSavedPuzzle(level);
-  if (!selectedSavedPuzzle) selectedSavedPuzzle = &unowned_;
+  selectedSavedPuzzle = GetSavedPuzzle(level);
+  if (!selectedSavedPuzzle) {
+    selectedSavedPuzzle = &unowned_;
+    SavePuzzleJson(level, unowned_);
+  }
   selectedSavedPuzzle->CheckArraySizes(level);
 
   if (currentSet) {
@@ -60,7 +74,7 @@ void BigPuzzleScript::ResetCurrentSet() {
     const bool found = selectedSavedPuzzle->puzzlesSaved[index];
     const bool shown = found && selectedSavedPuzzle->puzzlesToAnimate[index];
     pieces_[index].GetComponent<PuzzlePieceScript>()->SetChildImage(CityPicture());
-    pieces_[index].Set("placed", shown);
+    SetAlphaOfImage(shown ? 1 : 0, pieces_[index]);
     pieces_[index].Set("expected", found && !shown);
   }
 }
@@ -79,12 +93,12 @@ void BigPuzzleScript::AnimateNextPiece() {
   }
   selectedSavedPuzzle->puzzlesToAnimate.Set(*next, true);
   PieceShown.Raise();
-  PlayerProfile::SaveUserToMemory();
+  SetPiecesShown();
   // A piece count without a grid of its own may have more pieces than are drawn.
   if (*next >= std::ssize(pieces_)) return AnimateNextPiece();
   piecePosition = *next;
   pieces_[piecePosition].Set("lifted", true);
-  pieces_[piecePosition].Trigger("Reveal");
+  AnimateMask(pieces_[piecePosition]);
 }
 
 void BigPuzzleScript::PieceAnimationFinished() {

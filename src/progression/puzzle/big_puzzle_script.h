@@ -12,7 +12,11 @@ namespace bingo::progression {
 
 class BigPuzzleScript : public Component {
  public:
-  // `selectedLevel` is a city model id.
+  // A level is a city's model id. A city that is not owned has no puzzle, and is given none.
+  static core::SavedPuzzleJson* GetSavedPuzzle(int currentLevel);
+  static void SavePuzzleJson(int currentLevel, const core::SavedPuzzleJson& savedPuzzle);
+  static void SetPiecesShown();
+
   void SetupCard(int selectedLevel);
   void PieceAnimationFinished();
   // What has not been revealed by now waits for the next visit.
@@ -26,6 +30,9 @@ class BigPuzzleScript : public Component {
   void OnDisable() override { StopRevealing(); }
 
  private:
+  static void AnimateMask(const Node& piece) { piece.Trigger("Reveal"); }
+  static void SetAlphaOfImage(float alpha, const Node& piece) { piece.Set("alpha", alpha); }
+
   void InitializePieces();
   void ResetCurrentSet();
   void SetCompletePuzzle();

@@ -137,11 +137,19 @@ void TutorialManager::NextWelcomeLine() {
   mapDialogue.SetActive(!pointsAtCity);
   BingoCharacter.SetActive(!pointsAtCity);
   ShowWelcomeLine();
-  if (line == Dialogues::kCoinsLine) Menu::Current()->ShowWelcomePopUp();
+  if (line == Dialogues::kCoinsLine) StartRoutine(GiveWelcomeGift());
   if (pointsAtCity) {
     Scene::Find<MapCanvas>()->CheckOpenCities();
     Menu::Current()->ShowCityTutorial();
   }
+}
+
+// The line about the coins waits behind the gift.
+Routine TutorialManager::GiveWelcomeGift() {
+  Menu::Current()->ShowWelcomePopUp();
+  DialoguePanel.Set("covered", true);
+  while (Menu::Current()->isPopup) co_await NextFrame();
+  DialoguePanel.Set("covered", false);
 }
 
 void TutorialManager::EndWelcome() {

@@ -49,6 +49,7 @@ class TutorialManager : public Component {
   void ShowDialogue();
   void ShowWelcomeLine();
   void NextWelcomeLine();
+  Routine GiveWelcomeGift();
   void EndWelcome();
   void ShowPostGameLine();
   void NextPostGameLine();

@@ -17,7 +17,7 @@ Region = namedtuple("Region", "far near props afloat", defaults=(None,))
 
 WORLD = (
     Region("#ffb067", "#d94c94", (
-        Prop(hollywood.theatre(), 0.5, 154, 280, 1), Prop(mound("#7cbf4f"), 0.9, 110, 80, 3),
+        Prop(mound("#7cbf4f"), 0.9, 110, 80, 3),
         Prop(cottage("#fff0d8", "#17a5a0"), 0.9, 50, 84, 4), Prop(pond("#3cd4f0", WHITE), 0.7, 84, 64, 2),
         Prop(car(CYAN, False), 0.55, 90, 66, 2), Prop(hollywood.film_camera(), 0.55, 50, 156, 2),
         Prop(palm(), 0.55, 66, 250, 20), Prop(bush(bloom=PINK), 0.8, 36, 42, 12),

@@ -95,7 +95,8 @@ def red_carpet(curves):
 
 
 def clearing(x, y):
-    return x, y + 30, 200, 200
+    """The ground under a marker, from its island down to its figures."""
+    return x, y + 90, 215, 260
 
 
 def world():

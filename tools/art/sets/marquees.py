@@ -16,12 +16,11 @@ def _frames(letters):
 def render():
     for city, host in enumerate(HOSTS):
         save(f"Cities/{city}/title", *TITLE, sign(city, 1))
-        save(f"Cities/{city}/title_locked", *TITLE, sign(city, 0))
-        save(f"Cities/{city}/star", *STAR, star_frame(host, 1))
         if city in SEASONS:
             save(f"Map/Seasonal/{SEASONS[city]}/city_Name", *TITLE, sign(city, 1))
             save(f"Map/Seasonal/{SEASONS[city]}/city_Headliner", *STAR, star_frame(host, 1))
             continue
+        save(f"Cities/{city}/title_locked", *TITLE, sign(city, 0))
         stage = f"Stage{city + 1}"
         for name, progress in _frames("ABCDEFGH"):
             save(f"Map/{stage}/Title/TitleTransition_{stage}_Title_{name}", *TITLE, sign(city, progress))
