@@ -139,7 +139,7 @@ Item {
                         horizontalAlignment: Text.AlignLeft
                     }
                     Label { id: costs; objectName: "Costs"; x: 178; y: 126; height: 36; color: Theme.gold }
-                    Label { objectName: "Goal"; anchors { right: parent.right; rightMargin: 20 } y: 126; height: 36; size: 26 }
+                    Label { objectName: "Goal"; x: 250; y: 72; height: 36; size: 26; color: Theme.muted }
                     Picture {
                         anchors { left: costs.right; leftMargin: 8 }
                         y: 126
