@@ -1,7 +1,5 @@
 #include "shell/components.h"
 
-#include "shell/startup/info_pop_up.h"
-#include "shell/startup/splash_canvas.h"
 #include "shell/counters/reward_effect.h"
 #include "shell/counters/text_handler.h"
 #include "shell/menu/free_spin_button.h"
@@ -9,6 +7,8 @@
 #include "shell/menu/menu_canvas.h"
 #include "shell/screen/banner_adjustment.h"
 #include "shell/screen/canvas_scaler.h"
+#include "shell/startup/info_pop_up.h"
+#include "shell/startup/splash_canvas.h"
 
 namespace bingo::shell {
 

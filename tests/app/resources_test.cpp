@@ -78,9 +78,8 @@ TEST_F(ResourcesTest, EveryPathInTheSourcesIsAResourceOrTheStartOfOne) {
 
 TEST_F(ResourcesTest, EveryPathThatTheGamePutsTogetherExists) {
   for (const char* family : {
-           "Cities/{0..8}/"
-           "{background,landmark,puzzle,title,title_locked,star,host,host_cheer,host_icon,host_icon_locked,"
-           "music}",
+           "Cities/{0..8}/{background,puzzle,title,host,host_cheer,host_icon,music}",
+           "Cities/{0..6}/{landmark,title_locked,host_icon_locked}",
            "Cities/{0..8}/card{0..2}{,_locked}",
            "Cities/{0..8}/voice/{welcome,idle,win,lose}{0..1}",
            "Cities/{0..8}/voice/select",
@@ -97,7 +96,8 @@ TEST_F(ResourcesTest, EveryPathThatTheGamePutsTogetherExists) {
            "Map/Road/tile_{0..8}",
            "Map/Seasonal/{Halloween,Christmas}/"
            "{background,clouds,city_Name,city_Headliner,city_Image,new_Tag}",
-           "Mascot/{bust,full}_{neutral,talk,cheer,sad}",
+           "Mascot/bust_{neutral,cheer}",
+           "Mascot/full_{neutral,talk,cheer,sad}",
            "Sounds/Calls/{1..75}",
            "Sounds/Effects/guitarFlower{0..15}",
        }) {

@@ -8,8 +8,8 @@
 
 namespace bingo::core {
 
-// It grows in when made and is destroyed when closed; a child "Close" or "OK" closes it. Once it is closing it takes
-// no taps and its buttons' operations do nothing.
+// It grows in when made and is destroyed when closed; a child "Close" or "OK" closes it. Once it is closing
+// it takes no taps and its buttons' operations do nothing.
 class PopupCenter : public Component {
  public:
   // Shows the shield behind it.

@@ -28,7 +28,9 @@ void WebConnectivity::Check(double timeout, std::function<void(CheckResult)> don
     return answer({.status = NetworkSwitch::IsOn() ? NetStatus::Connected : NetStatus::NoDnsConnection});
   }
   web_.Send({.url = checkUrl_, .timeout = timeout, .followRedirects = false},
-            [answer](const WebResponse& response) { answer({StatusOf(response), response.timedOut}); });
+            [answer](const WebResponse& response) {
+              answer({StatusOf(response), response.timedOut});
+            });
 }
 
 }  // namespace bingo::inline platform

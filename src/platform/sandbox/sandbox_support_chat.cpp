@@ -43,7 +43,8 @@ void SandboxSupportChat::ShowConversation() {
 
 void SandboxSupportChat::HandlePush(const PushData& data) {
   const auto source = data.find("source"), body = data.find("body");
-  if (source != data.end() && source->second == kPushSource && body != data.end()) Append(false, body->second);
+  if (source != data.end() && source->second == kPushSource && body != data.end())
+    Append(false, body->second);
 }
 
 void SandboxSupportChat::SendTyped() {
@@ -76,8 +77,9 @@ void SandboxSupportChat::Append(bool fromPlayer, const std::string& text) {
 }
 
 void SandboxSupportChat::AddBubble(bool fromPlayer, const std::string& text) const {
-  conversation_->Find("Messages").Instantiate(
-      "services/SupportMessage", {{"mine", fromPlayer}, {"message", text}, {"showsSender", showsTeam_}});
+  conversation_->Find("Messages")
+      .Instantiate("services/SupportMessage",
+                   {{"mine", fromPlayer}, {"message", text}, {"showsSender", showsTeam_}});
 }
 
 }  // namespace bingo::inline platform

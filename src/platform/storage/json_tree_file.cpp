@@ -126,7 +126,10 @@ void JsonTreeFile::Replace(const CloudPath& path, std::string_view text) {
   Leaves leaves;
   CollectLeaves(from, value, path.size(), leaves);
 
-  database_->Prepare("DELETE FROM leaves WHERE path >= ? AND path < ?").Bind(from).Bind(EndOfRange(from)).Step();
+  database_->Prepare("DELETE FROM leaves WHERE path >= ? AND path < ?")
+      .Bind(from)
+      .Bind(EndOfRange(from))
+      .Step();
   if (leaves.empty()) return;
   // A leaf that gains a child stops being one.
   for (CloudPath above = path; above.pop_back(), !above.empty();) {
