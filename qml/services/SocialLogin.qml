@@ -1,4 +1,5 @@
 // The test social network's login: one of its accounts.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../theme"

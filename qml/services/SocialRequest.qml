@@ -1,4 +1,5 @@
 // The test social network's app request: a message and who gets it.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../theme"

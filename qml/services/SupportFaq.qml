@@ -1,4 +1,5 @@
 // The test support desk's questions and answers.
+pragma ComponentBehavior: Bound
 import QtQuick
 import "../theme"
 import "../widgets"

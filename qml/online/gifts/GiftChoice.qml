@@ -7,9 +7,12 @@ import "../../widgets"
 Toggle {
     id: root
 
+    // The holder it is made in, whatever its type.
+    readonly property var holder: parent
+
     width: 192
-    height: parent ? parent.choiceHeight : 0
-    group: parent ? parent.group : null
+    height: holder ? holder.choiceHeight : 0
+    group: holder ? holder.group : null
 
     ListRow { height: parent.height; highlighted: root.checked }
     Picture {

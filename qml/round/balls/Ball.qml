@@ -1,4 +1,5 @@
 // A called ball, centred on the row's origin. The row scales it to 1.7 while it is the newest, then to 1.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../theme"

@@ -1,4 +1,5 @@
 // The called balls on their rail. The newest stands at the left end.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../layout"
@@ -41,7 +42,7 @@ Item {
             Repeater {
                 model: 3
 
-                Well { x: 104 + 107.8 * index; y: 14; width: 90; height: 90; radius: 45 }
+                Well { required property int index; x: 104 + 107.8 * index; y: 14; width: 90; height: 90; radius: 45 }
             }
         }
         Plate {

@@ -1,4 +1,5 @@
 // Two rounds of fireworks over a won card, a few at a time, because each is costly to draw.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 

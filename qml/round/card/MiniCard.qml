@@ -1,4 +1,5 @@
 // A card at a glance: five by five dots, some of them marked.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 

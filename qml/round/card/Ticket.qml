@@ -1,4 +1,5 @@
 // A bingo card. Its pictures are drawn at 600 x 706, times `unit`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../layout"

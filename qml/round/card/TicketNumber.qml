@@ -14,7 +14,10 @@ Picture {
 
     signal clicked
 
-    function toFront() { z = ++parent.front; }
+    // The card's grid, which counts how often a cell was raised.
+    readonly property var grid: parent
+
+    function toFront() { z = ++grid.front; }
 
     x: Math.round((23 + 112 * suite) * RoundLayout.cardScale)
     y: Math.round((128 + 112 * position) * RoundLayout.cardScale)

@@ -1,4 +1,5 @@
 // Shows the patterns that count as a bingo.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
 import "../../core"

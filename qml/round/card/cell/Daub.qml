@@ -7,6 +7,9 @@ import "../../../widgets"
 Item {
     id: root
 
+    // The cell it is shown on.
+    readonly property var cell: parent
+
     property alias picture: stamp.picture
     property alias tint: stamp.tint
 
@@ -45,7 +48,9 @@ Item {
 
         Clip {
             name: "Daub_active"
-            ScriptAction { script: { root.parent.toFront(); cross.visible = false; stamp.visible = true; } }
+            ScriptAction { script: root.cell.toFront() }
+            PropertyAction { target: cross; property: "visible"; value: false }
+            PropertyAction { target: stamp; property: "visible"; value: true }
             ParallelAnimation {
                 NumberAnimation { target: stamp; property: "scale"; from: 1.55; to: 1; duration: 200; easing.type: Easing.OutBack; easing.overshoot: 2.4 }
                 NumberAnimation { target: stamp; property: "rotation"; from: -24; to: 0; duration: 200; easing.type: Easing.OutQuad }

@@ -6,12 +6,23 @@ import "../../../widgets"
 Item {
     id: root
 
+    // The cell it is shown on.
+    readonly property var cell: parent
+
     // Its pictures' name in Items/Squares.
     property string kind
     property string opened: kind + "_open"
     property string openClip: objectName + "_open"
     // What comes out of it.
     default property alias contents: emblem.data
+
+    // Above its neighbours while it shows the given picture.
+    function rise(picture) {
+        cell.toFront();
+        wash.visible = false;
+        emblem.picture = picture;
+        z = 6;
+    }
 
     z: 2
     anchors.fill: parent
@@ -24,12 +35,12 @@ Item {
 
         Clip {
             name: root.objectName + "_active"
-            ScriptAction { script: { root.parent.toFront(); emblem.picture = "Items/Squares/" + root.kind; root.z = 6; } }
-            PropertyAction { target: wash; property: "visible"; value: false }
+            ScriptAction { script: root.rise("Items/Squares/" + root.kind) }
             PropertyAction { target: emblem; property: "opacity"; value: 1 }
             NumberAnimation { target: emblem; property: "scale"; from: 0; to: 1.15; duration: 350; easing.type: Easing.OutBack }
             PauseAnimation { duration: 450 }
-            ScriptAction { script: { wash.visible = true; root.z = 2; } }
+            PropertyAction { target: wash; property: "visible"; value: true }
+            PropertyAction { target: root; property: "z"; value: 2 }
             ParallelAnimation {
                 NumberAnimation { target: emblem; property: "scale"; to: 0.4; duration: 220 }
                 NumberAnimation { target: emblem; property: "opacity"; to: 0; duration: 220 }
@@ -37,7 +48,7 @@ Item {
         }
         Clip {
             name: root.openClip
-            ScriptAction { script: { wash.visible = false; emblem.picture = "Items/Squares/" + root.opened; root.z = 6; } }
+            ScriptAction { script: root.rise("Items/Squares/" + root.opened) }
             PropertyAction { target: emblem; property: "opacity"; value: 1 }
             NumberAnimation { target: emblem; property: "scale"; from: 0.5; to: 1.45; duration: 320; easing.type: Easing.OutBack }
             PauseAnimation { duration: 750 }

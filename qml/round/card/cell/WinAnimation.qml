@@ -3,7 +3,10 @@ import QtQuick
 import Bingo
 
 Picture {
+    // The cell it is shown on.
+    readonly property var cell: parent
+
     z: 8
     anchors { fill: parent; margins: -Math.round(parent.width * 5 / 106) }
-    Component.onCompleted: parent.toFront()
+    Component.onCompleted: cell.toFront()
 }
