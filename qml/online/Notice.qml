@@ -1,7 +1,6 @@
 // A message from Rivuve over the whole screen: "PopUp" with its "Title", its "Message" and its `buttons`.
 import QtQuick
 import Bingo
-import "../theme"
 import "../widgets"
 
 Item {

@@ -2,8 +2,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Bingo
-import "../theme"
-import "../widgets"
 
 ServiceSheet {
     id: root

@@ -1,7 +1,6 @@
 // The test support desk's questions and answers.
 pragma ComponentBehavior: Bound
 import QtQuick
-import "../theme"
 import "../widgets"
 
 ServiceSheet {

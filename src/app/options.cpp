@@ -8,6 +8,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/services/app_config.h"
+#include "platform/services/cloud_database.h"
 
 namespace bingo::app {
 namespace {
@@ -74,6 +75,11 @@ Options ParseOptions(const std::vector<std::string>& arguments, bool driven) {
       ParseSize(value(), options);
     } else if (name == "--device") {
       options.deviceId = value();
+      // The guest's record is stored under it: an id that is no key would keep the start waiting for good.
+      if (!IsValidCloudKey("G_" + options.deviceId)) {
+        throw UsageError(fmt::format(
+            "bad device id \"{}\": it may not hold / . # $ [ ] or control characters", options.deviceId));
+      }
     } else if (name == "--offline") {
       options.offline = true;
     } else if (name == "--help") {

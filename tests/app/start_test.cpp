@@ -25,6 +25,8 @@ TEST(Options, BadOnesAreNamedInOneLine) {
       {{"--config", folder.File("absent.json")}, "cannot read"},
       {{"--config", folder.path()}, "cannot read"},
       {{"--config", folder.File("list.json")}, "not a JSON object"},
+      {{"--device", "a.b"}, "bad device id"},
+      {{"--device", "phone/1"}, "bad device id"},
   };
   for (const auto& bad : cases) {
     EXPECT_THAT([&] { ParseOptions(bad.first, false); }, ThrowsMessage<UsageError>(HasSubstr(bad.second)));

@@ -1,7 +1,6 @@
 // The gift popup: a new request, the player's requests and the friends' requests.
 import QtQuick
 import Bingo
-import "../../theme"
 import "../../widgets"
 import "../../core"
 
