@@ -1,5 +1,7 @@
 #include "app/online_services.h"
 
+#include <fmt/core.h>
+
 #include "platform/engine/resources.h"
 #include "platform/net/rest_cloud_database.h"
 #include "platform/net/web_connectivity.h"
@@ -13,7 +15,7 @@
 namespace bingo::app {
 namespace {
 
-constexpr double kCloudTimeout = 10;
+constexpr double kLongestCloudTimeout = 600;
 
 std::string AddressSetting(std::string_view key) {
   std::string url = Service<AppConfig>().Text(key);
@@ -37,8 +39,14 @@ std::shared_ptr<JsonTreeFile> OpenCloudFile(const std::string& file) {
 void ProvideCloud(const DataFolder& data) {
   const AppConfig& config = Service<AppConfig>();
   if (const std::string url = AddressSetting("cloud.url"); !url.empty()) {
-    return Provide<CloudDatabase>(std::make_shared<RestCloudDatabase>(
-        url, config.Text("cloud.auth"), config.Number("cloud.timeout", kCloudTimeout)));
+    // Anything else would fail every request, and the start would wait for good.
+    const double timeout = config.Number("cloud.timeout", -1);
+    if (!(timeout > 0 && timeout <= kLongestCloudTimeout)) {
+      throw std::runtime_error(
+          fmt::format("cloud.timeout must be a number of seconds from above 0 to {}", kLongestCloudTimeout));
+    }
+    return Provide<CloudDatabase>(
+        std::make_shared<RestCloudDatabase>(url, config.Text("cloud.auth"), timeout));
   }
   const std::string file = config.Text("cloud.file");
   const auto tree = OpenCloudFile(file.empty() ? data.File("cloud.db") : file);

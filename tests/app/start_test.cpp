@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "app/data_folder.h"
+#include "app/online_services.h"
 #include "app/options.h"
+#include "platform/services/app_config.h"
 #include "support/temp_folder.h"
 
 namespace bingo::app {
@@ -32,6 +34,21 @@ TEST(Options, BadOnesAreNamedInOneLine) {
     EXPECT_THAT([&] { ParseOptions(bad.first, false); }, ThrowsMessage<UsageError>(HasSubstr(bad.second)));
   }
   EXPECT_THROW(ParseOptions({"--now", "2027-02-30T00:00:00Z"}, true), UsageError);
+}
+
+TEST(OnlineSettings, OnesThatCannotWorkAreNamed) {
+  const testing::TempFolder folder;
+  const DataFolder data(folder.path());
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"cloud": {"url": "ftp://cloud.example"}})", "cloud.url"},
+      {R"({"cloud": {"url": "http://127.0.0.1:9", "timeout": 0}})", "cloud.timeout"},
+      {R"({"cloud": {"url": "http://127.0.0.1:9", "timeout": "soon"}})", "cloud.timeout"},
+      {R"({"probe": {"checkUrl": "file:///etc/hostname"}})", "probe.checkUrl"},
+  };
+  for (const auto& [settings, key] : cases) {
+    Provide<AppConfig>(std::make_shared<AppConfig>(R"({"cloud": {"timeout": 10}})", settings));
+    EXPECT_THAT([&] { ProvideOnlineServices({}, data); }, ThrowsMessage<std::runtime_error>(HasSubstr(key)));
+  }
 }
 
 TEST(DataFolder, IsHeldByOneCopyAtATimeAndMustBeWritable) {
