@@ -160,8 +160,8 @@ TEST_F(Store, APaidPurchaseWaitsForAMenuAndItsPackAndIsCreditedOnce) {
   options.offline = true;
   LaunchAsRegular([](PlayerProfile&) {
     Settings().SetString("sandbox.pendingPurchases",
-                         fmt::format(R"({{"1": "{}", "2": "{}"}})", core::GameConst::OFFER_PACK1,
-                                     core::GameConst::POPUP_OFFER_PACK2));
+                         fmt::format(R"({{"1": "{}", "2": "{}", "3": "not.sold.here"}})",
+                                     core::GameConst::OFFER_PACK1, core::GameConst::POPUP_OFFER_PACK2));
   });
   game->Wait(3);
   EXPECT_EQ(player().Coins, 11000) << "offline, the popup offer's pack is not known";
@@ -172,6 +172,22 @@ TEST_F(Store, APaidPurchaseWaitsForAMenuAndItsPackAndIsCreditedOnce) {
     game->Wait(3);
     EXPECT_EQ(player().Coins, 17000);
   }
+  EXPECT_TRUE(log.Contains("which the store does not sell; it is kept"));
+  EXPECT_EQ(Settings().GetString("sandbox.pendingPurchases"), R"({"3":"not.sold.here"})");
+}
+
+TEST_F(Store, ADamagedListOfPendingPurchasesIsSetAsideAndBuyingGoesOn) {
+  constexpr char damaged[] = R"({"1": "com.zozovadorudazu.coinpack2", "2)";
+  LaunchAsRegular([&](PlayerProfile&) { Settings().SetString("sandbox.pendingPurchases", damaged); });
+  EXPECT_TRUE(log.Contains("The pending purchases could not be read"));
+  EXPECT_EQ(Settings().GetString("sandbox.damagedPurchases"), damaged);
+
+  Open("Coins");
+  Tap("0/Purchase");
+  Tap("Confirm");
+  EXPECT_EQ(player().Coins, 5000 + shop().coinPack[0].amount);
+  EXPECT_EQ(Settings().GetString("sandbox.pendingPurchases"), "{}");
+  EXPECT_EQ(Settings().GetString("sandbox.damagedPurchases"), damaged);
 }
 
 }  // namespace
