@@ -12,6 +12,7 @@ namespace bingo::testing {
 namespace {
 
 using core::PlayerProfile;
+using ::testing::AnyOf;
 
 constexpr int kPrice = 200;
 
@@ -36,6 +37,16 @@ class CasinoTest : public FlowTest {
     EXPECT_FALSE(game->CanTap("Bottombar/Leave"));
     game->Back();
     EXPECT_FALSE(game->Sees("Stay"));
+  }
+
+  // The machine's own clips since the last call, leaving out the wallet's and the awards'.
+  std::vector<std::string> MachineSounds() {
+    std::vector<std::string> own;
+    for (const std::string& clip : game->Sounds()) {
+      const std::string name = clip.substr(clip.rfind('/') + 1);
+      if (name.find("Sound") != std::string::npos || name.starts_with("PostWinLoop")) own.push_back(name);
+    }
+    return own;
   }
 
   // What the machine's own pay table promises for the pictures on its pay line.
@@ -74,6 +85,7 @@ TEST_F(CasinoTest, TheFortuneWheelPaysTheSegmentUnderItsPointer) {
   int spins = 0;
   for (; !(won && lost) && spins < 20; ++spins) {
     const int before = player().Coins;
+    game->Sounds();
     Tap("Wheel/Spin");
     EXPECT_FALSE(game->CanTap("Wheel/Spin"));
     game->Wait(3);
@@ -83,6 +95,8 @@ TEST_F(CasinoTest, TheFortuneWheelPaysTheSegmentUnderItsPointer) {
     game->Wait(0.6);
     const int prize = AmountUnderPointer(*game);
     EXPECT_EQ(player().Coins, before - kPrice + prize);
+    EXPECT_THAT(game->Sounds(),
+                ::testing::IsSupersetOf({"Sounds/Effects/wheelSound", "Sounds/Effects/wheelWinSFX"}));
     won |= prize > kPrice;
     lost |= prize < kPrice;
   }
@@ -102,6 +116,7 @@ TEST_F(CasinoTest, TheSlotMachinePaysItsMiddleRowAndOpensAgain) {
   int spins = 0, wins = 0;
   for (; spins < 12; ++spins) {
     const int before = player().Coins;
+    game->Sounds();
     Tap("Machine/Spin");
     game->Wait(1);
     Shot("slot_spinning");
@@ -112,6 +127,11 @@ TEST_F(CasinoTest, TheSlotMachinePaysItsMiddleRowAndOpensAgain) {
     const int prize = PromisedByMiddleRow();
     EXPECT_EQ(player().Coins, before - kPrice + prize);
     EXPECT_EQ(game->Text("Machine/Won"), std::to_string(prize));
+    // Each reel as it stops, left to right, and a flourish for a prize.
+    std::vector<::testing::Matcher<std::string>> heard = {"spinButtonSound", "reelSpinSound", "Reel1Sound",
+                                                          "Reel2Sound", AnyOf("Reel3Sound0", "Reel3Sound1")};
+    if (prize > 0) heard.push_back(AnyOf("PostWinLoop0", "PostWinLoop1"));
+    EXPECT_THAT(MachineSounds(), ::testing::ElementsAreArray(heard));
     wins += prize > 0;
     if (prize > 0) Shot("slot_win");
     if (spins % 4 == 0) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+
 #include "core/common/game_const.h"
 #include "core/config/game_config.h"
 #include "core/config/shop_config.h"
@@ -21,6 +25,14 @@ class Store : public FlowTest {
     return {player().Coins, player().Gems, player().PowerupCount.values()};
   }
 
+  // The number in a text as the player reads it: "6,500 Coins" is 6500.
+  static int Figure(const std::string& text) {
+    std::string digits;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(digits),
+                 [](char c) { return std::isdigit(c); });
+    return std::stoi(digits);
+  }
+
   void Open(const std::string& tab) {
     Tap("Bottombar/Srore");
     game->Wait(1);
@@ -37,29 +49,36 @@ TEST_F(Store, SellsFromEachTabAndKeepsWhatWasBought) {
   const int held = player().PowerupCount[2];
   Open("Coins");
   Shot("store_coins");
-  EXPECT_EQ(game->Text("CoinPage/Scroll View/1/Purchase"), "$2.99");
-  Tap("CoinPage/Scroll View/1/Purchase");
+  const std::string coinTile = "CoinPage/Scroll View/1/";
+  EXPECT_EQ(game->Text(coinTile + "Purchase"), "$2.99");
+  const int coinsShown = Figure(game->Text(coinTile + "Amount"));
+  Tap(coinTile + "Purchase");
   WaitToSee("Confirm");
   Shot("store_sheet");
   Tap("Confirm");
 
   Tap("Tabs/Gems");
   Shot("store_gems");
+  const int gemsShown = Figure(game->Text("GemPage/Scroll View/6/Amount"));
+  const int gemPrice = Figure(game->Text("GemPage/Scroll View/6/Purchase"));
   Tap("6/Purchase");
   EXPECT_FALSE(game->CanTap("6/Purchase"));
-  EXPECT_EQ(game->Text("Confirmation/Description"),
-            fmt::format("You got\n{} Gems", shop().gemPack[0].amount));
+  EXPECT_EQ(game->Text("Confirmation/Description"), fmt::format("You got\n{} Gems", gemsShown));
   game->Wait(0.5);
   Shot("store_confirmation");
   Tap("Confirmation/OK");
 
   Tap("Tabs/Items");
   Shot("store_powerups");
-  Tap("2/Purchase");
+  const std::string packTile = "PowerupPage/Scroll View/2/";
+  const int packShown = Figure(game->Text(packTile + "Count/Text"));
+  const int packPrice = Figure(game->Text(packTile + "Purchase"));
+  Tap(packTile + "Purchase");
+  EXPECT_EQ(game->Text(packTile + "Inventory"), fmt::format("you have {}", held + packShown));
   Restart();
-  EXPECT_EQ(player().Coins, 5000 + shop().coinPack[1].amount - shop().gemPack[0].price);
-  EXPECT_EQ(player().Gems, 100 + shop().gemPack[0].amount - shop().powerUpPack[2].price);
-  EXPECT_EQ(player().PowerupCount[2], held + shop().powerUpPack[2].amount);
+  EXPECT_EQ(player().Coins, 5000 + coinsShown - gemPrice);
+  EXPECT_EQ(player().Gems, 100 + gemsShown - packPrice);
+  EXPECT_EQ(player().PowerupCount[2], held + packShown);
 }
 
 TEST_F(Store, ChargesNothingWhenShortOrAtACap) {
@@ -160,8 +179,8 @@ TEST_F(Store, APaidPurchaseWaitsForAMenuAndItsPackAndIsCreditedOnce) {
   options.offline = true;
   LaunchAsRegular([](PlayerProfile&) {
     Settings().SetString("sandbox.pendingPurchases",
-                         fmt::format(R"({{"1": "{}", "2": "{}"}})", core::GameConst::OFFER_PACK1,
-                                     core::GameConst::POPUP_OFFER_PACK2));
+                         fmt::format(R"({{"1": "{}", "2": "{}", "3": "not.sold.here"}})",
+                                     core::GameConst::OFFER_PACK1, core::GameConst::POPUP_OFFER_PACK2));
   });
   game->Wait(3);
   EXPECT_EQ(player().Coins, 11000) << "offline, the popup offer's pack is not known";
@@ -172,6 +191,22 @@ TEST_F(Store, APaidPurchaseWaitsForAMenuAndItsPackAndIsCreditedOnce) {
     game->Wait(3);
     EXPECT_EQ(player().Coins, 17000);
   }
+  EXPECT_TRUE(log.Contains("which the store does not sell; it is kept"));
+  EXPECT_EQ(Settings().GetString("sandbox.pendingPurchases"), R"({"3":"not.sold.here"})");
+}
+
+TEST_F(Store, ADamagedListOfPendingPurchasesIsSetAsideAndBuyingGoesOn) {
+  constexpr char damaged[] = R"({"1": "com.zozovadorudazu.coinpack2", "2)";
+  LaunchAsRegular([&](PlayerProfile&) { Settings().SetString("sandbox.pendingPurchases", damaged); });
+  EXPECT_TRUE(log.Contains("The pending purchases could not be read"));
+  EXPECT_EQ(Settings().GetString("sandbox.damagedPurchases"), damaged);
+
+  Open("Coins");
+  Tap("0/Purchase");
+  Tap("Confirm");
+  EXPECT_EQ(player().Coins, 5000 + shop().coinPack[0].amount);
+  EXPECT_EQ(Settings().GetString("sandbox.pendingPurchases"), "{}");
+  EXPECT_EQ(Settings().GetString("sandbox.damagedPurchases"), damaged);
 }
 
 }  // namespace

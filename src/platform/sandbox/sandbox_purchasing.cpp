@@ -17,12 +17,21 @@ using nlohmann::json;
 
 // What has been paid for and not yet delivered: product ids by transaction id.
 constexpr char kPendingKey[] = "sandbox.pendingPurchases";
+constexpr char kDamagedKey[] = "sandbox.damagedPurchases";
 constexpr double kProbeSeconds = 8;
 constexpr double kOfferAgainSeconds = 1;
 
 json LoadPending() {
-  json pending = json::parse(Settings().GetString(kPendingKey), nullptr, false);
-  return pending.is_object() ? pending : json::object();
+  const std::string text = Settings().GetString(kPendingKey);
+  if (text.empty()) return json::object();
+  json pending = json::parse(text, nullptr, false);
+  if (pending.is_object()) return pending;
+  // Set aside rather than written over by the next purchase: what was paid for may still be read from it.
+  Log::Error("The pending purchases could not be read; they are kept under {}", kDamagedKey);
+  Settings().SetString(kDamagedKey, text);
+  Settings().SetString(kPendingKey, "{}");
+  Settings().Flush();
+  return json::object();
 }
 
 }  // namespace
@@ -77,12 +86,19 @@ void SandboxPurchasing::OfferPending() {
   json left = offered;
   for (const auto& [transaction, id] : offered.items()) {
     const auto product = products_.find(id.is_string() ? id.get<std::string>() : "");
-    if (product == products_.end()) continue;
+    if (product == products_.end()) {
+      if (unsold_.insert(transaction).second)
+        Log::Error("Purchase {} is of {}, which the store does not sell; it is kept", transaction, id.dump());
+      continue;
+    }
     if (listener_->ProcessPurchase({transaction, product->second}) == PurchaseProcessingResult::Complete) {
       left.erase(transaction);
       Settings().SetString(kPendingKey, left.dump());
     }
   }
+  // The game has flushed the credit; the delivery must reach the disk as surely, or a power cut would
+  // deliver it again.
+  if (left.size() < offered.size()) Settings().Flush();
   if (!left.empty() && !std::exchange(offerPlanned_, true))
     OfferAgainAt(Time::RealNow() + kOfferAgainSeconds);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "platform/services/purchasing.h"
 
@@ -23,6 +24,8 @@ class SandboxPurchasing : public Purchasing, public Mortal {
 
   Ref<PurchaseListener> listener_;
   std::map<std::string, Product> products_;
+  // Pending transactions of products the catalogue lacks, already reported.
+  std::set<std::string> unsold_;
   bool buying_ = false;
   bool offerPlanned_ = false;
 };
