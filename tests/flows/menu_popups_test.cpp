@@ -135,6 +135,9 @@ TEST_F(MenuPopupsFlow, GuardedPopupsGiveWayToAnOpenOneAndRatingIsAskedUntilAnswe
   game->Wait(0.5);
   menu->RateUsPopUp();
   menu->ShowMaxPowerUpPrefab("Lucky Candle");
+  WaitToSee("LimitPopup", 3);
+  game->Wait(1);
+  Shot("LimitPopup-powerup");
   EXPECT_EQ(game->Text("LimitPopup/Text"), "Power Up Lucky Candle Reached its Maximum Limit");
 }
 

@@ -133,8 +133,10 @@ void MenuCanvas::OnApplicationPause(bool paused) {
   } else {
     Social().Init([] { Social().ActivateApp(); });
   }
+  // Still frozen, so that a round the room has moved past is left before another ball falls.
+  AskRoomForState();
   Freeze(false);
-  ResumeRound();
+  PlayOnAfterAd();
 }
 
 // The next scene may have no menu to hear of the resume.

@@ -96,7 +96,8 @@ class MenuCanvas : public Component, public core::Menu {
   void ShowMapButton(std::string_view name, bool shown) const;
   void OnBackKey();
   void FollowRound();
-  void ResumeRound();
+  void AskRoomForState();
+  void PlayOnAfterAd();
   void GotoInstantGame(int cityModelId);
   void UpdateCounter(std::string_view counter, int amount, bool bIncrement, int currentValue);
   void ShowQuitPopUp();

@@ -55,8 +55,11 @@ void MenuCanvas::OnGameStateChanged(GameState state) {
 
 void MenuCanvas::OnTicketRequest(int /*count*/) { bottomBar_.SetPlayAvailable(false); }
 
-void MenuCanvas::ResumeRound() {
+void MenuCanvas::AskRoomForState() {
   if (const auto appwarp = Scene::Find<room::Appwarp>()) appwarp->RequestGameState();
+}
+
+void MenuCanvas::PlayOnAfterAd() {
   if (AdManager::AdWatched() && AdManager::InterShowing() == AdManager::AdType::PLAY_AGAIN) {
     AdManager::ResetAdWatched();
     if (const auto controller = Scene::Find<GameController>()) controller->AfterAd();
