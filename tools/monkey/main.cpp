@@ -1,0 +1,71 @@
+// bingo-monkey: random input against the whole game, or the game killed at random moments.
+//   bingo-monkey [--actions N] [--late] [--kills N] [game options...]
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "monkey/kills.h"
+#include "monkey/monkey.h"
+#include "platform/engine/log.h"
+
+namespace {
+
+using namespace bingo;
+
+struct MonkeyOptions {
+  int actions = 1000;
+  int kills = 0;
+  bool late = false;
+  // Each save of the record is told on standard output, for the killer.
+  bool saves = false;
+  std::string self;
+};
+
+MonkeyOptions chosen;
+
+int Play(const app::Options& options) {
+  if (options.dataDir.empty()) throw app::UsageError("the monkey needs --data, so that it spares your saves");
+  if (chosen.kills > 0) {
+    std::vector<std::string> arguments;
+    if (chosen.late) arguments.emplace_back("--late");
+    return monkey::RunKills(
+               {chosen.self, options.dataDir, chosen.kills, options.seed.value_or(1), arguments}) == 0
+               ? 0
+               : 1;
+  }
+  monkey::Monkey monkey(options, options.seed.value_or(1), chosen.late, chosen.saves);
+  try {
+    while (monkey.actions() < chosen.actions) monkey.Act();
+  } catch (const monkey::MonkeyError& error) {
+    Log::WriteToTerminal(fmt::format("monkey: {}\n", error.what()));
+    return 1;
+  }
+  if (chosen.saves) return 0;
+  fmt::print("{} actions, no fault;", monkey.actions());
+  for (const auto& [scene, count] : monkey.visits()) fmt::print(" {} {}", scene, count);
+  fmt::print("\n");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<char*> rest = {argv[0]};
+  chosen.self = std::filesystem::canonical("/proc/self/exe").string();
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (word == "--actions" && hasValue) {
+      chosen.actions = std::atoi(argv[++i]);
+    } else if (word == "--kills" && hasValue) {
+      chosen.kills = std::atoi(argv[++i]);
+    } else if (word == "--late") {
+      chosen.late = true;
+    } else if (word == "--saves") {
+      chosen.saves = true;
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  return app::RunProgram(static_cast<int>(rest.size()), rest.data(), true, Play);
+}
