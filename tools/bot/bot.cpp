@@ -62,6 +62,11 @@ void Bot::Rest(double seconds) {
   SettleOnMap();
 }
 
+int Bot::CheapestCard() const {
+  if (cardPrices_.empty()) return 0;
+  return std::ranges::min_element(cardPrices_, {}, [](const auto& city) { return city.second; })->second;
+}
+
 void Bot::RunErrands() {
   ShowSeason(false);
   TakeDailyBonus();

@@ -36,6 +36,8 @@ class Bot : public MapSteps, public RoundSteps {
   PlayedRound PlayOneRound();
   // Puts the game away for that long.
   void Rest(double seconds);
+  // The lowest price of one card seen on a ticket page so far; 0 before the first.
+  int CheapestCard() const;
 
   // So far.
   int rounds = 0;

@@ -1,16 +1,78 @@
+// bingo-bot: a player who never pays, round after round, and how the game's pace treats them.
+//   bingo-bot [--rounds N] [game options...]
+#include <cstdlib>
+
 #include "bot/bot.h"
+#include "core/record/player_profile.h"
 #include "platform/engine/log.h"
 
+namespace {
+
+using namespace bingo;
+
+int rounds = 12;
+
+// The first round after which the measure holds; 0 when it never did.
+struct Milestones {
+  int levelUp = 0;
+  int secondCity = 0;
+  int seventhCity = 0;
+  int allStars = 0;
+  // The last round that the welcome gift paid for, before the player first had to wait for coins.
+  int welcomeRounds = 0;
+};
+
+std::string Round(int round) { return round > 0 ? std::to_string(round) : "not yet"; }
+
+int Play(const app::Options& options) {
+  bot::Bot bot(options);
+  Milestones reached;
+  constexpr int kAllStars = 5 * 7;
+  for (int round = 1; round <= rounds; ++round) {
+    const bot::PlayedRound played = bot.PlayOneRound();
+    const core::PlayerProfile& player = *core::PlayerProfile::Instance;
+    const int cities = static_cast<int>(player.ownedCities.size());
+    fmt::print(
+        "{} city {} cards {} cost {} won {} claims {} pu {} coins {} gems {} lvl {} cities {} stars {}\n",
+        round, played.city, played.cards, played.cost, played.winnings, played.claims, played.powerups,
+        bot.Coins(), bot.Gems(), bot.Level(), cities, player.StarCount);
+    if (!reached.levelUp && bot.Level() > 1) reached.levelUp = round;
+    if (!reached.secondCity && cities >= 2) reached.secondCity = round;
+    if (!reached.seventhCity && cities >= 7) reached.seventhCity = round;
+    if (!reached.allStars && player.StarCount >= kAllStars) reached.allStars = round;
+    if (bot.waitsForCoins == 0) reached.welcomeRounds = round;
+  }
+
+  // Broke, an hour later: does one free spin pay for a card?
+  core::PlayerProfile::Instance->Coins = 0;
+  bot.Rest(3600);
+  const bool spun = bot.TakeFreeSpin();
+  const int afterSpin = bot.Coins();
+
+  fmt::print("\n| measure | goal | measured |\n|---|---|---|\n");
+  fmt::print("| rounds that the welcome gift pays for | at least 5 | {}{} |\n", reached.welcomeRounds,
+             bot.waitsForCoins == 0 ? " (never short)" : "");
+  fmt::print("| round that brings the first level-up | 1 | {} |\n", Round(reached.levelUp));
+  fmt::print("| round after which the second city is open | at most 10 | {} |\n", Round(reached.secondCity));
+  fmt::print("| round after which the seventh city is open | at most 250 | {} |\n",
+             Round(reached.seventhCity));
+  fmt::print("| round after which every star is earned | any | {} |\n", Round(reached.allStars));
+  fmt::print("| coins after one free spin with none | at least one card ({}) | {}{} |\n", bot.CheapestCard(),
+             afterSpin, spun ? "" : " (no free spin on offer)");
+  fmt::print("| days, hours waited for coins | | {}, {} |\n", bot.days, bot.waitsForCoins);
+  return Log::FaultCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  using namespace bingo;
-  return app::RunProgram(argc, argv, true, [](const app::Options& options) {
-    bot::Bot bot(options);
-    for (int round = 1; round <= 12; ++round) {
-      const bot::PlayedRound played = bot.PlayOneRound();
-      fmt::print("{} city {} cards {} cost {} won {} claims {} pu {} coins {} gems {} lvl {}\n", round,
-                 played.city, played.cards, played.cost, played.winnings, played.claims, played.powerups,
-                 bot.Coins(), bot.Gems(), bot.Level());
+  std::vector<char*> rest = {argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--rounds" && i + 1 < argc) {
+      rounds = std::atoi(argv[++i]);
+    } else {
+      rest.push_back(argv[i]);
     }
-    return Log::FaultCount() == 0 ? 0 : 1;
-  });
+  }
+  return app::RunProgram(static_cast<int>(rest.size()), rest.data(), true, Play);
 }
