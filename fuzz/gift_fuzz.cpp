@@ -5,7 +5,6 @@
 
 #include "online/gifts/gift_request.h"
 #include "platform/services/cloud_database.h"
-#include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using bingo::online::GiftRequest;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "core/config/offer_config.h"
-#include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto offers = bingo::core::OfferConfig::FromJson({reinterpret_cast<const char*>(data), size});

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/record/player_profile.h"
-#include "quiet_log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using bingo::core::PlayerProfile;
