@@ -13,6 +13,12 @@ if(BINGO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for the fuzzer over everything it links, and the sanitizers to turn quiet faults into crashes.
+if(BINGO_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

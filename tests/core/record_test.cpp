@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <limits>
+#include <locale>
 #include <nlohmann/json.hpp>
 
 #include "core/common/achievement_type.h"
@@ -85,6 +86,33 @@ TEST_F(RecordTest, ANewRecordIsStoredInTheFormThatOtherVersionsRead) {
           R"("fourCornerBingoCount":0,"totalBingoCount":0,"blackoutBingo":0,"newlyUnlocked":true,)"
           R"("SavedPuzzle":)" +
           puzzle + R"(,"SeasonId":2}]})");
+}
+
+// Digits grouped in threes and a decimal comma, as many players' settings have them.
+struct CommaNumbers : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(RecordTest, TheStoredTextIsTheSameWhateverTheLocale) {
+  auto player = PlayerProfile::Create("G_1");
+  player->Coins = 1'234'567;
+  player->CurrentLevelProgress = 12.5f;
+  player->gamePlayTime = 3725.6f;
+  const std::string classic = player->ToJson();
+
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+  const std::string local = player->ToJson();
+  const auto loaded = PlayerProfile::FromJson(classic);
+  std::locale::global(previous);
+
+  EXPECT_EQ(local, classic);
+  EXPECT_THAT(classic, HasSubstr(R"("Coins":1234567,)"));
+  EXPECT_THAT(classic, HasSubstr(R"("CurrentLevelProgress":12.5,)"));
+  EXPECT_THAT(classic, HasSubstr(R"("gamePlayTime":3725.6,)"));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->ToJson(), classic);
 }
 
 TEST_F(RecordTest, EveryStoredValueSurvivesALoad) {
