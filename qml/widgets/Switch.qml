@@ -22,6 +22,9 @@ Toggle {
             width: parent.width - knob.width - 14
             height: parent.height
             size: Theme.small
+            // White on the green alone is too faint for text this small.
+            outlined: root.checked
+            styleColor: Qt.darker(Theme.go, 2.2)
             text: root.checked ? "ON" : "OFF"
         }
         Plate {

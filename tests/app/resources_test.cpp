@@ -98,10 +98,32 @@ TEST_F(ResourcesTest, EveryPathThatTheGamePutsTogetherExists) {
            "{background,clouds,city_Name,city_Headliner,city_Image,new_Tag}",
            "Mascot/bust_{neutral,cheer}",
            "Mascot/full_{neutral,talk,cheer,sad}",
+           "Items/Powerups/{Charged,Uncharged}Empty",
+           "Items/Charms/{Flower,FlowerLit,Locked}",
+           "Items/Charms/FlowerBurst{0..4}",
+           "Items/Cards/WinSquare/A{1..2}",
+           "Items/Puzzle/{4,6,9,12,16,20,25}/Outline",
+           "Items/Puzzle/4/{Piece,Glow}{0..3}",
+           "Items/Puzzle/25/{Piece,Glow}{0..24}",
+           "Items/Slots/{0..6}",
+           "Items/Wheels/{Casino,Lucky}/{Sign,Face,Rim,Hub,Pointer}",
+           "Map/Clouds/bank",
+           "Map/Clouds/cloud_{0..2}",
+           "Textures/FortuneWheel/Coins/WheelMiniGameElements_{0..5}_100%",
            "Sounds/Calls/{1..75}",
            "Sounds/Effects/guitarFlower{0..15}",
        }) {
     for (const std::string& path : Expand(family)) EXPECT_TRUE(Exists(path)) << path;
+  }
+  // The stage number appears twice in each unlock frame's path.
+  for (int stage = 1; stage <= 7; ++stage) {
+    const std::string n = std::to_string(stage);
+    for (const std::string& frames :
+         {"Title/TitleTransition_Stage" + n + "_Title_{A,B,C,D,E,F,G,H,Locked,Unlocked}",
+          "Star/TitleTransition_Stage" + n + "_Star_{F,G,H,I,J,Locked,Unlocked}"}) {
+      for (const std::string& path : Expand("Map/Stage" + n + "/" + frames))
+        EXPECT_TRUE(Exists(path)) << path;
+    }
   }
 }
 

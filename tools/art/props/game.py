@@ -31,7 +31,10 @@ def ball(column, number=None):
     letter, colour = "BINGO"[column], darken(BINGO[column], 0.15)
     if number is None:
         return [blank_ball(column), text(letter, 0, 16, 49, colour, font=BLACK)]
-    return [blank_ball(column), text(letter, 0, -13, 20, colour, font=BLACK),
+    # Small over the number, so darker than the ball; a bare I reads as a scratch, so it gets serifs.
+    ink = darken(BINGO[column], 0.3)
+    serifs = [rect(-5.9, y, 11, 2.8, ink, r=0.6) for y in (-26.9, -15.8)] if letter == "I" else None
+    return [blank_ball(column), text(letter, 0, -13, 21, ink, font=BLACK), serifs,
             text(number, 0, 20, 36, INK) if number else None]
 
 

@@ -9,7 +9,7 @@ from kit.shapes import GOLD_PAINT, shadow, sparkle, star
 from kit.svg import line, linear, mirrored, place, radial, rect, save
 
 # Chosen to set off each city's subjects.
-GROUNDS = ("#d8388c", "#1a9fb0", "#6a2fd0", "#2b6fe0", "#4a78b8", "#e0702c", "#0f86c8", "#5a2a9a", "#1c9a6a")
+GROUNDS = ("#d8388c", "#1a9fb0", "#6a2fd0", "#2b6fe0", "#7a1838", "#e0702c", "#0f86c8", "#5a2a9a", "#1c9a6a")
 
 
 def _card(card, held):
