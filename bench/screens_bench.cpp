@@ -49,6 +49,23 @@ void FourTicketRounds(benchmark::State& state) {
 }
 BENCHMARK(FourTicketRounds)->Iterations(3)->Unit(benchmark::kSecond);
 
+// The map rebuilt for a player who owns every city, as on the way back from a round. The goal is 250 ms.
+void LoadingTheMap(benchmark::State& state) {
+  const Veteran veteran;
+  bot::Bot bot(veteran.options);
+  bot.game->Wait(30);
+  FrameMeter meter(bot.game->engine());
+  for (auto _ : state) {
+    Scene::Load("Map");
+    bot.game->Wait(3);
+  }
+  const std::vector<double>& loads = meter.loads["Map"];
+  state.counters["loads"] = static_cast<double>(loads.size());
+  state.counters["median_load_ms"] = Percentile(loads, 50);
+  state.counters["worst_load_ms"] = Percentile(loads, 100);
+}
+BENCHMARK(LoadingTheMap)->Iterations(10)->Unit(benchmark::kSecond);
+
 // From end to end and back at 1,800 units a second. The goal is 12 ms at the 99th percentile.
 void ScrollingTheMap(benchmark::State& state) {
   const Veteran veteran;
