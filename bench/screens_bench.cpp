@@ -49,6 +49,25 @@ void FourTicketRounds(benchmark::State& state) {
 }
 BENCHMARK(FourTicketRounds)->Iterations(3)->Unit(benchmark::kSecond);
 
+// The map built for a player who owns every city: first after the start, then as on the way back from a
+// round. The goal is 250 ms.
+void LoadingTheMap(benchmark::State& state) {
+  const Veteran veteran;
+  bot::Bot bot(veteran.options);
+  FrameMeter meter(bot.game->engine());
+  bot.game->Wait(30);
+  for (auto _ : state) {
+    Scene::Load("Map");
+    bot.game->Wait(3);
+  }
+  const std::vector<double>& loads = meter.loads["Map"];
+  if (loads.size() < 2) return state.SkipWithError("the map was not loaded");
+  state.counters["first_load_ms"] = loads.front();
+  state.counters["median_load_ms"] = Percentile({loads.begin() + 1, loads.end()}, 50);
+  state.counters["worst_load_ms"] = Percentile(loads, 100);
+}
+BENCHMARK(LoadingTheMap)->Iterations(10)->Unit(benchmark::kSecond);
+
 // From end to end and back at 1,800 units a second. The goal is 12 ms at the 99th percentile.
 void ScrollingTheMap(benchmark::State& state) {
   const Veteran veteran;

@@ -149,6 +149,18 @@ TEST_F(CitiesTest, ACityTakesOverItsLegacyPuzzleAndFitsIt) {
   EXPECT_TRUE(puzzle.PuzzleComplete());
 }
 
+// As when the configuration has since changed the city's piece count.
+TEST_F(CitiesTest, APuzzleSavedUnderAnotherPieceCountIsFittedWhenRead) {
+  SavedPuzzleJson& saved = Own(2).GetSavedPuzzle();
+  saved.puzzlesSaved = std::vector(12, true);
+  saved.puzzlesToAnimate = {true, true, false, true};
+  const SavedPuzzleJson& puzzle = *player->GetSavedPuzzle(2);
+  EXPECT_EQ(puzzle.GetPiecesFound(), 8);
+  EXPECT_THAT(puzzle.puzzlesToAnimate.values(),
+              ElementsAre(true, true, false, true, false, false, false, false));
+  EXPECT_FALSE(puzzle.PuzzleComplete());
+}
+
 TEST_F(CitiesTest, StarsComeFromTheGoalsAndTheFifthFromAllFour) {
   UsersCity& city = Own(1);
   city.SetBingoCount(Kind::Normal, 9);

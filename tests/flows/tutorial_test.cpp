@@ -150,22 +150,37 @@ TEST_P(QuitTheWelcome, TheNextStartLeadsToAUsableMapAndOneGift) {
 INSTANTIATE_TEST_SUITE_P(AfterLines, QuitTheWelcome,
                          ::testing::Combine(::testing::Bool(), ::testing::Values(0, 1, 6, 7)));
 
-TEST_F(TutorialFlow, QuittingDuringTheTalkAfterTheRoundEndsTheTutorial) {
+// Where a newcomer who has heard the welcome may quit the first round.
+enum class Quit { MidRound, AtTheXpList, DuringTheTalk };
+
+class QuitTheFirstRound : public TutorialFlow, public ::testing::WithParamInterface<Quit> {};
+
+TEST_P(QuitTheFirstRound, TheNextStartLeadsToAUsableMap) {
   options.offline = true;
   Start();
   Listen(6);
   EnterCity(0);
   WaitForPlay();
-  PlayRound();
-  WaitUntil("the first remark", [&] {
-    if (game->CanTap("RewardPopup/Collect")) game->Tap("RewardPopup/Collect");
-    return game->Sees(kRemark);
-  });
+  if (GetParam() == Quit::MidRound) {
+    for (int ball = 0; ball < 5; ++ball) Daub(NextBall());
+  } else {
+    PlayRound();
+    WaitUntil("the moment to quit", [&] {
+      if (game->CanTap("RewardPopup/Collect")) game->Tap("RewardPopup/Collect");
+      return GetParam() == Quit::AtTheXpList ? game->Sees("GameOverParent") : game->Sees(kRemark);
+    });
+  }
   Start();
   EXPECT_FALSE(game->Sees("DialoguePanel"));
-  EXPECT_TRUE(game->CanTap("Bottombar/Srore") && game->CanTap("City0"));
+  EXPECT_TRUE(game->CanTap("Bottombar/Srore") && game->CanTap("Bottombar/You/Image") &&
+              game->CanTap("City0"));
   EXPECT_EQ(Settings().GetInt("TutorialState"), 7);
+  EnterCity(0);
+  WaitForPlay();
 }
+
+INSTANTIATE_TEST_SUITE_P(At, QuitTheFirstRound,
+                         ::testing::Values(Quit::MidRound, Quit::AtTheXpList, Quit::DuringTheTalk));
 
 TEST_F(TutorialFlow, AHintGoesAtATapAnywhereAndLetsItsOwnButtonThrough) {
   struct Hint {

@@ -18,10 +18,11 @@ SavedPuzzleJson* PlayerProfile::GetSavedPuzzle(int cityId) {
   UsersCity* city = GetUsersCityByModelId(cityId);
   if (!city) return nullptr;
   SavedPuzzleJson& puzzle = city->GetSavedPuzzle();
-  if (puzzle.puzzlesSaved.empty()) {
-    if (cityId >= 0 && cityId < std::ssize(kLegacyPuzzles)) puzzle = this->*kLegacyPuzzles[cityId];
-    puzzle.CheckArraySizes(cityId);
+  if (puzzle.puzzlesSaved.empty() && cityId >= 0 && cityId < std::ssize(kLegacyPuzzles)) {
+    puzzle = this->*kLegacyPuzzles[cityId];
   }
+  // Also a record saved under another piece count, so that every count reads the city's own.
+  puzzle.CheckArraySizes(cityId);
   return &puzzle;
 }
 
