@@ -1,5 +1,6 @@
 // bingo-bot: a player who never pays, round after round, and how the game's pace treats them.
 //   bingo-bot [--rounds N] [game options...]
+#include <cstdio>
 #include <cstdlib>
 
 #include "bot/bot.h"
@@ -36,6 +37,7 @@ int Play(const app::Options& options) {
         "{} city {} cards {} cost {} won {} claims {} pu {} coins {} gems {} lvl {} cities {} stars {}\n",
         round, played.city, played.cards, played.cost, played.winnings, played.claims, played.powerups,
         bot.Coins(), bot.Gems(), bot.Level(), cities, player.StarCount);
+    std::fflush(stdout);
     if (!reached.levelUp && bot.Level() > 1) reached.levelUp = round;
     if (!reached.secondCity && cities >= 2) reached.secondCity = round;
     if (!reached.seventhCity && cities >= 7) reached.seventhCity = round;

@@ -20,8 +20,8 @@ class MapSteps : public virtual Steps {
   // Hears the host out, takes a gift, turns down a deal and watches a city open.
   void SettleOnMap();
 
-  int Coins() { return Figure("TicketCurrency/TicketCurrency"); }
-  int Gems() { return Figure("Gems/Gems"); }
+  int Coins() { return Amount("TicketCurrency/TicketCurrency"); }
+  int Gems() { return Amount("Gems/Gems"); }
   int Level() { return Figure("Topbar/Level"); }
   // The unlocked cities in the road's order, then the season's.
   std::vector<OpenCity> OpenCities();

@@ -41,4 +41,14 @@ int Steps::Figure(std::string_view path) {
   return std::stoi(text.substr(start));
 }
 
+int Steps::Amount(std::string_view path) {
+  const int figure = Figure(path);
+  const std::string text = game->Text(path);
+  for (const auto& [letter, size] :
+       {std::pair('K', 1'000), std::pair('M', 1'000'000), std::pair('B', 1'000'000'000)}) {
+    if (text.find(letter) != std::string::npos) return figure * size;
+  }
+  return figure;
+}
+
 }  // namespace bingo::bot

@@ -22,6 +22,8 @@ class Steps {
   bool TryTap(std::string_view path);
   // The first figure in the node's text: 7 of "Lvl 7".
   int Figure(std::string_view path);
+  // The same read as a counter writes it: "12K" is at least 12,000.
+  int Amount(std::string_view path);
 
   std::optional<drive::Driver> game;
 };
