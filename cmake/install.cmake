@@ -2,5 +2,5 @@
 # The folders are fixed because the program finds its files at ../share from itself.
 install(TARGETS headliner-bingo RUNTIME DESTINATION bin)
 install(DIRECTORY assets qml DESTINATION ${BINGO_SHARE})
-install(FILES packaging/headliner-bingo.desktop DESTINATION share/applications)
+install(SCRIPT cmake/desktop_entry.cmake)
 install(FILES assets/App/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME headliner-bingo.svg)

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -45,9 +47,15 @@ void ParseSize(std::string_view text, Options& options) {
 }
 
 std::string ReadConfig(const std::string& path) {
+  const auto unreadable = [&] {
+    return UsageError(fmt::format("cannot read the config file {}: {}", path, std::strerror(errno)));
+  };
+  errno = 0;
   const std::ifstream file(path, std::ios::binary);
+  if (!file) throw unreadable();
   std::ostringstream text;
-  if (!file || !(text << file.rdbuf())) throw UsageError(fmt::format("cannot read the config file {}", path));
+  // An empty file inserts nothing, which is a failure too, but no error of the system.
+  if (!(text << file.rdbuf()) && errno != 0) throw unreadable();
   try {
     AppConfig("{}", text.str());
   } catch (const std::runtime_error& error) {

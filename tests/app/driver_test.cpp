@@ -74,5 +74,26 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndTheDriverGoesOn) {
   EXPECT_EQ(Calendar::UtcNow().SecondsSince(before), 3602);
 }
 
+// Into a round, which draws from every random source and the calendar.
+std::string PlayAWhile(std::optional<std::uint32_t> seed) {
+  const testing::TempFolder folder;
+  Driver game{{.dataDir = folder.path(), .seed = seed}};
+  std::vector<std::string> lines = {"wait 6", "tap Layer", "wait 2", "tap Collect", "wait 3"};
+  // The welcome's six pages.
+  for (int page = 0; page < 6; ++page) lines.insert(lines.end(), {"tap Layer", "wait 1.5"});
+  lines.insert(lines.end(), {"tap City0", "wait 2", "tap Play", "wait 60", "tree", "sounds", "record"});
+  std::string answers;
+  for (const std::string& line : lines) answers += RunCommand(game, line) + "\n";
+  return answers;
+}
+
+TEST(Driving, TheSameSeedCalendarAndCommandsGiveTheSameAnswers) {
+  const std::string first = PlayAWhile(std::nullopt);
+  EXPECT_THAT(first, HasSubstr(R"("scene":"Level1")"));
+  EXPECT_THAT(first, ::testing::Not(HasSubstr(R"("ok":false)")));
+  EXPECT_TRUE(PlayAWhile(std::nullopt) == first);
+  EXPECT_FALSE(PlayAWhile(2) == first) << "the seed is not used";
+}
+
 }  // namespace
 }  // namespace bingo::drive

@@ -17,6 +17,7 @@ using ::testing::ThrowsMessage;
 TEST(Options, BadOnesAreNamedInOneLine) {
   const testing::TempFolder folder;
   std::ofstream(folder.File("list.json")) << "[1]";
+  std::ofstream(folder.File("empty.json")) << "";
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"--colour"}, "--colour"},
       {{"--seed", "1"}, "unknown option"},
@@ -24,9 +25,11 @@ TEST(Options, BadOnesAreNamedInOneLine) {
       {{"--size", "750"}, "bad size"},
       {{"--size", "750x-4"}, "bad size"},
       {{"--size", "750x1334x2"}, "bad size"},
-      {{"--config", folder.File("absent.json")}, "cannot read"},
-      {{"--config", folder.path()}, "cannot read"},
+      {{"--config", folder.File("absent.json")}, "cannot read the config file"},
+      {{"--config", folder.File("absent.json")}, "No such file"},
+      {{"--config", folder.path()}, "Is a directory"},
       {{"--config", folder.File("list.json")}, "not a JSON object"},
+      {{"--config", folder.File("empty.json")}, "not a JSON object"},
       {{"--device", "a.b"}, "bad device id"},
       {{"--device", "phone/1"}, "bad device id"},
   };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/clock.h"
+#include "platform/full_disk.h"
 #include "platform/net/rest_cloud_database.h"
 #include "platform/services/network_switch.h"
 #include "platform/storage/embedded_cloud_database.h"
@@ -180,6 +181,27 @@ TEST_F(CloudFile, ADamagedFileIsKeptAsideAndMadeAnew) {
   std::ofstream(file) << std::string(4096, 'x');
   EXPECT_EQ(JsonTreeFile(file, {{"config", "1"}}).Read({"config"}), "1");
   EXPECT_TRUE(std::ifstream(file + ".damaged-1"));
+}
+
+TEST_F(CloudFile, AWriteOnAFullDiskFailsForThatReasonAndKeepsTheOldNode) {
+  const TempFolder folder;
+  JsonTreeFile tree(folder.path() + "/cloud.db");
+  tree.Write({"record"}, R"({"Coins":1})");
+  const std::string big = fmt::format(R"({{"Coins":2,"pad":"{}"}})", std::string(100'000, 'p'));
+  std::string reason;
+  {
+    const FullDisk full;
+    try {
+      tree.Write({"record"}, big);
+    } catch (const SqliteError& error) {
+      reason = error.what();
+    }
+  }
+  EXPECT_FALSE(reason.empty()) << "the write must fail";
+  EXPECT_THAT(reason, ::testing::Not(::testing::HasSubstr("rollback")));
+  EXPECT_EQ(tree.Read({"record"}), R"({"Coins":1})");
+  tree.Write({"record"}, big);
+  EXPECT_EQ(tree.Read({"record", "Coins"}), "2");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/audio/sdl_audio.h"
 
+#include <gmock/gmock.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -109,6 +111,19 @@ TEST_F(SdlAudioTest, WithoutADeviceTheGameIsSilent) {
   setenv("SDL_DISKAUDIOFILE", folder.File("missing/mix.raw").c_str(), true);
   EXPECT_TRUE(std::dynamic_pointer_cast<SilentAudio>(OpenAudioDevice()));
   EXPECT_TRUE(log.Contains("No sound device"));
+}
+
+TEST_F(SdlAudioTest, TheSoundLibrarysComplaintsGoToTheLogAndNotToTheTerminal) {
+  const auto openMissingCard = [this] {
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "no_such_card", true);
+    const bool silent = static_cast<bool>(std::dynamic_pointer_cast<SilentAudio>(OpenAudioDevice()));
+    std::fprintf(stderr, "%s\n", silent && log.Contains("ALSA") ? "logged" : "not logged");
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(
+      openMissingCard(), ::testing::ExitedWithCode(0),
+      ::testing::AllOf(::testing::HasSubstr("\nlogged"), ::testing::Not(::testing::HasSubstr("ALSA lib"))));
 }
 
 }  // namespace

@@ -1,31 +1,12 @@
-#include <sys/resource.h>
-
 #include <csignal>
 
+#include "platform/full_disk.h"
 #include "platform/storage/sqlite_settings_store.h"
 #include "support/run_test.h"
 #include "support/temp_folder.h"
 
 namespace bingo {
 namespace {
-
-// While it exists no file can grow, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit none{0, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_;
-  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class SettingsStoreTest : public testing::RunTest {
  protected:
@@ -91,7 +72,7 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndLosesNothingStored) {
   bool saved;
   bool flushed;
   {
-    const FullDisk full;
+    const testing::FullDisk full;
     saved = store.SetString("record", "new");
     flushed = store.Flush();
   }

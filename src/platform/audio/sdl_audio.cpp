@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/audio/alsa_messages.h"
 #include "platform/audio/chunk_cache.h"
 #include "platform/audio/clip_length.h"
 #include "platform/audio/silent_audio.h"
@@ -33,6 +34,7 @@ struct SdlAudio::Stream {
 SdlAudio::SdlAudio() : cache_(std::make_unique<ChunkCache>(kCacheBytes)) {
   // SDL would turn Ctrl+C into an event that nobody reads.
   SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+  RouteAlsaMessagesToLog();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0) {
     const std::string reason = SDL_GetError();

@@ -9,6 +9,7 @@
 #include "platform/engine/main_thread.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/stage.h"
+#include "platform/qt/stop_signals.h"
 
 // Generated from the types in items/. Called by name, or the linker would leave it out of a static library.
 void qml_register_types_Bingo();
@@ -64,6 +65,7 @@ int Engine::Run() {
   QObject::connect(&window, &QWindow::windowStateChanged, &frames, followWindow);
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames, followWindow);
 
+  const StopSignals stopSignals([this] { stage_->Quit(); });
   stage_->Frame(0);
   window.show();
   sinceLastFrame.start();

@@ -67,7 +67,7 @@ void InTransaction(const SqliteDatabase& database, Body body) {
     body();
     database.Execute("COMMIT");
   } catch (...) {
-    database.Execute("ROLLBACK");
+    database.Rollback();
     throw;
   }
 }

@@ -70,6 +70,11 @@ void SqliteDatabase::Execute(const char* sql) const {
   Check(database_.get(), sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
 }
 
+void SqliteDatabase::Rollback() const noexcept {
+  if (!sqlite3_get_autocommit(database_.get()))
+    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void SqliteDatabase::RequireSound() const {
   auto check = Prepare("PRAGMA integrity_check(1)");
   if (check.Step() && check.Text(0) != "ok") throw SqliteError(check.Text(0), true);

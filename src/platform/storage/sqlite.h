@@ -45,6 +45,8 @@ class SqliteDatabase {
 
   SqliteStatement Prepare(std::string_view sql) const { return {database_.get(), sql}; }
   void Execute(const char* sql) const;
+  // Ends an open transaction, if SQLite has not already ended it after a failure (as on a full disk).
+  void Rollback() const noexcept;
   // Throws when the file is damaged.
   void RequireSound() const;
 
