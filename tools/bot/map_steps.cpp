@@ -31,9 +31,10 @@ std::vector<OpenCity> MapSteps::OpenCities() {
   for (const bool season : {false, true}) {
     if (season && !game->CanTap("SeasonalMap")) break;
     ShowSeason(season);
-    for (const drive::SeenNode& seen : game->Tree()) {
-      if (!seen.path.ends_with("/Stats")) continue;
-      const Node marker = seen.node.Parent();
+    // Every marker along the road, also those scrolled out of sight; an open city shows its stats.
+    for (const Node& marker : game->See("ScrollView/Cities").node.Children()) {
+      const Node stats = marker.TryFind("Stats");
+      if (!stats || !stats.ActiveInHierarchy()) continue;
       cities.push_back({marker.Get<int>("cityId"), marker.Find("StarParent").Get<int>("earned"), season});
     }
   }
