@@ -1,5 +1,7 @@
 #include "bot/steps.h"
 
+#include <cctype>
+
 #include "platform/engine/engine.h"
 
 namespace bingo::bot {
@@ -36,9 +38,19 @@ bool Steps::TryTap(std::string_view path) {
 
 int Steps::Figure(std::string_view path) {
   const std::string text = game->Text(path);
-  const std::size_t start = text.find_first_of("0123456789");
-  if (start == std::string::npos) throw drive::DriveError(fmt::format("no figure in {}", path));
-  return std::stoi(text.substr(start));
+  std::size_t at = text.find_first_of("0123456789");
+  if (at == std::string::npos) throw drive::DriveError(fmt::format("no figure in {}", path));
+  // "35,000" is one figure.
+  std::string digits;
+  for (; at < text.size(); ++at) {
+    if (std::isdigit(static_cast<unsigned char>(text[at]))) {
+      digits += text[at];
+    } else if (text[at] != ',' || at + 1 == text.size() ||
+               !std::isdigit(static_cast<unsigned char>(text[at + 1]))) {
+      break;
+    }
+  }
+  return std::stoi(digits);
 }
 
 int Steps::Amount(std::string_view path) {

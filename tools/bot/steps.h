@@ -20,7 +20,7 @@ class Steps {
   void Tap(std::string_view path, double limit = 10);
   // Taps it if a press would reach it now.
   bool TryTap(std::string_view path);
-  // The first figure in the node's text: 7 of "Lvl 7".
+  // The first figure in the node's text: 7 of "Lvl 7", 35000 of "35,000".
   int Figure(std::string_view path);
   // The same read as a counter writes it: "12K" is at least 12,000.
   int Amount(std::string_view path);
