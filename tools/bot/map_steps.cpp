@@ -94,11 +94,14 @@ void MapSteps::OpenChests() {
 
 void MapSteps::BuyGems(int budget) {
   if (!OpenStore("Gems")) return;
-  int packs = 0;
-  for (; game->Sees(Tile("GemPage", packs)); ++packs) {
-    if (Figure(Tile("GemPage", packs) + "/Purchase") > budget) break;
+  // The packs run from the cheapest, named by their place in the whole shop.
+  std::string dearest;
+  for (const Node& pack : game->See("GemPage/Scroll View").node.Children()) {
+    const std::string tile = Tile("GemPage", std::stoi(pack.Name()));
+    if (Figure(tile + "/Purchase") > budget) break;
+    dearest = tile;
   }
-  if (packs > 0) Purchase(Tile("GemPage", packs - 1));
+  if (!dearest.empty()) Purchase(dearest);
   CloseStore();
 }
 
