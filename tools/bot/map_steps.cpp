@@ -1,5 +1,7 @@
 #include "bot/map_steps.h"
 
+#include <map>
+
 #include "platform/engine/engine.h"
 
 namespace bingo::bot {
@@ -27,18 +29,28 @@ void MapSteps::SettleOnMap() {
 }
 
 std::vector<OpenCity> MapSteps::OpenCities() {
-  std::vector<OpenCity> cities;
+  std::map<std::pair<bool, int>, OpenCity> cities;
   for (const bool season : {false, true}) {
     if (season && !game->CanTap("SeasonalMap")) break;
     ShowSeason(season);
-    // Every marker along the road, also those scrolled out of sight; an open city shows its stats.
-    for (const Node& marker : game->See("ScrollView/Cities").node.Children()) {
-      const Node stats = marker.TryFind("Stats");
-      if (!stats || !stats.ActiveInHierarchy()) continue;
-      cities.push_back({marker.Get<int>("cityId"), marker.Find("StarParent").Get<int>("earned"), season});
+    // The road keeps markers only near what is in view, so it is scrolled down to its start; an open city
+    // shows its stats.
+    for (int turn = 0, unchanged = 0; turn < 40 && unchanged < 4; ++turn) {
+      const std::size_t known = cities.size();
+      for (const Node& marker : game->See("ScrollView/Cities").node.Children()) {
+        const Node stats = marker.TryFind("Stats");
+        if (!stats || !stats.ActiveInHierarchy()) continue;
+        const int id = marker.Get<int>("cityId");
+        cities[{season, id}] = {id, marker.Find("StarParent").Get<int>("earned"), season};
+      }
+      unchanged = cities.size() == known ? unchanged + 1 : 0;
+      game->TurnWheel(-4, "MapCanvas/ScrollView");
+      game->Wait(0.2);
     }
   }
-  return cities;
+  std::vector<OpenCity> road;
+  for (const auto& [key, city] : cities) road.push_back(city);
+  return road;
 }
 
 void MapSteps::ShowSeason(bool season) {
