@@ -1,6 +1,7 @@
 // The end of a round. Most tests set what the round brought, so that every figure is known.
 #include <gmock/gmock.h>
 
+#include "core/common/game_const.h"
 #include "core/config/game_config.h"
 #include "core/events/event_manager.h"
 #include "core/record/player_profile.h"
@@ -173,6 +174,21 @@ TEST_F(GameOverFlow, EveryRewardHasItsPopupAndTheCrownDoublesIt) {
   EXPECT_EQ(saved->GetLevelFourCornerBingos(0), 1);
   EXPECT_EQ(saved->GetSavedPuzzle(0)->GetPiecesFound(), 2);
   EXPECT_EQ(Scene::FindAny<round::PowerupSystem>()->CurrentPassivePowerupType, PassivePowerupType::NONE);
+}
+
+TEST_F(GameOverFlow, AFullPurseTurnsTheChestsGemsAwayAndStillTakesItsCoins) {
+  StartRound([](PlayerProfile& player) { player.Gems = core::GameConst::MAX_GEMS - 1; });
+  const int coins = Player().Coins;
+  EndRoundWith({{Kind::CHEST_OPEN_COINS, 10}, {Kind::CHEST_OPEN_GEMS, 2}});
+  EXPECT_EQ(NextPopup("popup_chest_full"), "2 Treasure Chest!");
+  Tap("RewardPopup/Collect");
+  EXPECT_EQ(Player().Gems, core::GameConst::MAX_GEMS - 1);
+  EXPECT_EQ(Player().Coins, coins + 10);
+  WaitToSee("LimitPopup");
+  EXPECT_EQ(game->Text("LimitPopup/Title"), "Max Gems");
+  Tap("LimitPopup/Close");
+  WaitToSee("GotoMap");
+  EXPECT_EQ(Saved()->Gems, core::GameConst::MAX_GEMS - 1);
 }
 
 TEST_F(GameOverFlow, SeveralLevelsAtOnceAddTheXpOnce) {

@@ -1,5 +1,7 @@
 #include "round/gameover/game_end_collect_item.h"
 
+#include "core/common/game_const.h"
+#include "core/common/saturate.h"
 #include "core/config/game_config.h"
 #include "core/events/event_manager.h"
 #include "core/menu/menu.h"
@@ -117,8 +119,12 @@ void GameEndCollectItem::Collect(bool share) {
                                                 collectedAmount);
   const auto menu = core::Menu::Current();
   if (payout_.coins > 0) menu->UpdateCoin(payout_.coins, true, PlayerProfile::Instance->Coins);
-  if (payout_.gems > 0) menu->UpdateGem(payout_.gems, true, PlayerProfile::Instance->Gems);
-  node().Parent().Call("showPaid", {payout_.coins > 0, payout_.gems > 0});
+  const int gems = PlayerProfile::Instance->Gems;
+  // A purse at its limit turns the chest's gems away rather than hold more than it may.
+  const bool gemsFit = core::SaturatingAdd(gems, payout_.gems) <= core::GameConst::MAX_GEMS;
+  if (payout_.gems > 0 && !gemsFit) menu->ShowMaxGemPopUp();
+  if (payout_.gems > 0 && gemsFit) menu->UpdateGem(payout_.gems, true, gems);
+  node().Parent().Call("showPaid", {payout_.coins > 0, payout_.gems > 0 && gemsFit});
   Log::Info("Collected Event Trigerred");
   node().GetComponent<core::PopupLeftToRight>()->Close();
 
