@@ -20,12 +20,10 @@ constexpr int kMostBands = 4;
 // Apart from Qt's own pool, which its painter uses for large fills. Few threads, since each keeps a heap of
 // its own.
 QThreadPool& Painters() {
-  static QThreadPool* const pool = [] {
-    auto* threads = new QThreadPool;
-    threads->setMaxThreadCount(std::min(kMostBands, QThread::idealThreadCount()));
-    return threads;
-  }();
-  return *pool;
+  static QThreadPool pool;
+  [[maybe_unused]] static const bool sized =
+      (pool.setMaxThreadCount(std::min(kMostBands, QThread::idealThreadCount())), true);
+  return pool;
 }
 
 void Draw(QImage& image, const QString& picture, const QImage& pixels, const QRectF& target) {
