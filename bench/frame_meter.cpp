@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <fstream>
 
+#include "platform/engine/clock.h"
 #include "platform/engine/scene.h"
 #include "platform/qt/stage.h"
 
@@ -27,6 +28,7 @@ FrameMeter::FrameMeter(Engine& engine) : engine_(engine) {
   QCoreApplication::processEvents();
   window.installEventFilter(this);
   engine.runFrame = [this, &window](const std::function<void()>& frame) {
+    if (drawEvery > 1 && Time::Frame() % drawEvery != 0) return frame();
     const Node scene = Scene::Root();
     const double taken = std::exchange(inputMilliseconds_, 0) + MillisecondsOf([&] {
                            frame();

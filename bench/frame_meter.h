@@ -18,8 +18,10 @@ class FrameMeter : public QObject {
   explicit FrameMeter(Engine& engine);
   ~FrameMeter() override { engine_.runFrame = {}; }
 
-  // Only the frames for which this holds are counted.
+  // Only the frames for which this holds are counted. It is asked of drawn frames alone.
   std::function<bool()> counts = [] { return true; };
+  // Every frame is drawn, as in a window, unless a long run only needs a sample of them.
+  int drawEvery = 1;
   // Milliseconds, by the scene that was loaded and drawn in that frame.
   std::map<std::string, std::vector<double>> loads;
   std::vector<double> frames;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
@@ -15,6 +16,15 @@ namespace {
 constexpr int kPixelsPerBand = 150'000;
 // Each band parses the file again, so more of them gain little.
 constexpr int kMostBands = 4;
+
+// Apart from Qt's own pool, which its painter uses for large fills. Few threads, since each keeps a heap of
+// its own.
+QThreadPool& Painters() {
+  static QThreadPool pool;
+  [[maybe_unused]] static const bool sized =
+      (pool.setMaxThreadCount(std::min(kMostBands, QThread::idealThreadCount())), true);
+  return pool;
+}
 
 void Draw(QImage& image, const QString& picture, const QImage& pixels, const QRectF& target) {
   image.fill(Qt::transparent);
@@ -94,7 +104,7 @@ struct Job {
 }  // namespace
 
 PictureRaster::PictureRaster(const PictureRequest& request, const QImage& pixels, bool hurry) {
-  QThreadPool& pool = *QThreadPool::globalInstance();
+  QThreadPool& pool = Painters();
   const int most = hurry ? std::min(kMostBands, pool.maxThreadCount()) : 1;
   const int bands = std::clamp(request.size.width() * request.size.height() / kPixelsPerBand, 1, most);
   const std::shared_ptr<Job> job(new Job{request, pixels, bands});

@@ -9,6 +9,7 @@
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <cstdlib>
 
 #include "platform/engine/log.h"
@@ -87,6 +88,9 @@ void EnsureQtApplication(bool offscreen) {
   static int argc = 1;
   qInstallMessageHandler(OnMessageWhileConnecting);
   application = new QGuiApplication(argc, argv);
+  // Qt's painter splits each large fill across this pool and waits for it. For the few hundred rows that an
+  // animation repaints, waking the threads costs more than it saves.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   qInstallMessageHandler(OnMessage);
   QGuiApplication::setDesktopFileName(name);
   UseOwnQmlCache();

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGRenderNode>
+#include <cmath>
 
 namespace bingo::inline platform {
 namespace {
@@ -19,12 +20,50 @@ struct PlateNode : QSGRenderNode {
     // The clip is in window coordinates.
     painter->resetTransform();
     painter->setClipRegion(*state->clipRegion());
-    painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
-    painter->setRenderHint(QPainter::Antialiasing);
-    if (fill.gradient() || fill.color().alpha() > 0) painter->fillPath(face, fill);
-    if (!rim.isEmpty()) painter->fillPath(rim, rimColor);
+    const QTransform transform = matrix()->toTransform();
+    if (const QImage* image = Raster(transform)) {
+      painter->drawImage(transform.mapRect(bounds).toAlignedRect().topLeft(), *image);
+      return;
+    }
+    painter->setTransform(transform);
+    Paint(*painter);
   }
+
+  void Paint(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (fill.gradient() || fill.color().alpha() > 0) painter.fillPath(face, fill);
+    if (!rim.isEmpty()) painter.fillPath(rim, rimColor);
+  }
+
+  // Filling a curved path is the costly part of a frame that repaints plates, so a plate drawn the same way
+  // twice running keeps its picture. One that is turning or growing is painted afresh each frame.
+  const QImage* Raster(const QTransform& transform) {
+    const QRect target = transform.mapRect(bounds).toAlignedRect();
+    if (target.width() * target.height() > kMostCachedPixels) return nullptr;
+    // Whole pixels of movement leave the picture as it was; a quarter pixel is too little to see.
+    const auto quarter = [](qreal position) { return std::round((position - std::floor(position)) * 4); };
+    const QTransform key(transform.m11(), transform.m12(), transform.m21(), transform.m22(),
+                         quarter(transform.dx() - target.x()), quarter(transform.dy() - target.y()));
+    if (!raster.isNull() && key == rasterKey) return &raster;
+    const bool steady = key == lastKey;
+    lastKey = key;
+    if (!steady) return nullptr;
+    raster = QImage(target.size(), QImage::Format_ARGB32_Premultiplied);
+    raster.fill(Qt::transparent);
+    QPainter painter(&raster);
+    painter.setTransform(transform * QTransform::fromTranslate(-target.x(), -target.y()));
+    Paint(painter);
+    rasterKey = key;
+    return &raster;
+  }
+
+  void Forget() {
+    raster = {};
+    lastKey = {};
+  }
+
+  static constexpr int kMostCachedPixels = 400 * 400;
 
   QQuickWindow* window = nullptr;
   QRectF bounds;
@@ -32,6 +71,9 @@ struct PlateNode : QSGRenderNode {
   QPainterPath rim;
   QBrush fill;
   QColor rimColor;
+  QImage raster;
+  QTransform rasterKey;
+  QTransform lastKey;
 };
 
 QPainterPath Rounded(const QRectF& bounds, qreal radius, qreal inset) {
@@ -73,6 +115,7 @@ QSGNode* Plate::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     node->rim.addPath(Rounded(node->bounds, radius(), 0));
     node->rim.addPath(Rounded(node->bounds, radius(), rim));
   }
+  node->Forget();
   node->markDirty(QSGNode::DirtyMaterial);
   return node;
 }
