@@ -103,6 +103,8 @@ void MemoryOverFiftyRounds(benchmark::State& state) {
   };
   for (auto _ : state) {
     bot.PlayOneRound();
+    // The silent device remembers every clip until it is asked; a real one keeps none.
+    bot.game->Sounds();
     if (bot.rounds == 1 || bot.rounds % 10 == 0) {
       state.counters[fmt::format("map_mb_after_{:02}", bot.rounds)] = ResidentMegabytes();
     }
