@@ -26,7 +26,10 @@ Node::operator bool() const { return NodeLink::Peek(*this) != nullptr; }
 
 bool Node::operator==(const Node& other) const { return NodeLink::Peek(*this) == NodeLink::Peek(other); }
 
-std::string Node::Name() const { return Get<std::string>("objectName"); }
+std::string Node::Name() const {
+  const QQuickItem* item = NodeLink::Require(*this, "objectName");
+  return item ? item->objectName().toStdString() : "";
+}
 
 void Node::SetName(std::string_view name) const { Set("objectName", std::string(name)); }
 

@@ -1,5 +1,7 @@
 #include "shell/counters/text_handler.h"
 
+#include <map>
+
 #include "core/common/text_forms.h"
 #include "core/record/player_profile.h"
 #include "platform/engine/log.h"
@@ -14,7 +16,15 @@ constexpr double kStepSeconds = 0.01;
 
 }  // namespace
 
-void TextHandler::Awake() { Update(); }
+void TextHandler::Awake() {
+  static const std::map<std::string, Shown, std::less<>> kByName{
+      {"TicketCurrency", Shown::Coins}, {"Gems", Shown::Gems},         {"XP", Shown::XP},
+      {"Level", Shown::Level},          {"UserName", Shown::UserName}, {"StarCount", Shown::StarCount},
+      {"StarsText", Shown::StarsText}};
+  const auto found = kByName.find(node().Name());
+  shown_ = found == kByName.end() ? Shown::Nothing : found->second;
+  Update();
+}
 
 void TextHandler::Update() {
   if (const auto currency = CountedCurrency()) {
@@ -22,12 +32,25 @@ void TextHandler::Update() {
     return;
   }
   const core::PlayerProfile& player = *core::PlayerProfile::Instance;
-  const std::string name = node().Name();
-  if (name == "XP") node().SetText(core::GetGormattedAmount(player.XP));
-  if (name == "Level") node().SetText(fmt::format("XP Lvl: {}", player.Level));
-  if (name == "UserName") node().SetText(player.UserName);
-  if (name == "StarCount") node().SetText(std::to_string(player.StarCount));
-  if (name == "StarsText") node().SetText("");
+  switch (shown_) {
+    case Shown::XP:
+      node().SetText(core::GetGormattedAmount(player.XP));
+      break;
+    case Shown::Level:
+      node().SetText(fmt::format("XP Lvl: {}", player.Level));
+      break;
+    case Shown::UserName:
+      node().SetText(player.UserName);
+      break;
+    case Shown::StarCount:
+      node().SetText(std::to_string(player.StarCount));
+      break;
+    case Shown::StarsText:
+      node().SetText("");
+      break;
+    default:
+      break;
+  }
 }
 
 void TextHandler::AnimationText(int amount, bool Increment, int currentValue) {
@@ -56,14 +79,19 @@ Routine TextHandler::CountUp(Currency currency, int amount, bool Increment, int 
 }
 
 std::optional<Currency> TextHandler::CountedCurrency() const {
-  const std::string name = node().Name();
-  if (name == "TicketCurrency") return Currency::Coins;
-  if (name == "Gems") return Currency::Gems;
+  if (shown_ == Shown::Coins) return Currency::Coins;
+  if (shown_ == Shown::Gems) return Currency::Gems;
   return std::nullopt;
 }
 
-void TextHandler::ShowBalance(Currency currency, int value) const {
-  node().SetText(currency == Currency::Coins ? GetCoinFriendlyString(value) : GetGemFriendlyString(value));
+void TextHandler::ShowBalance(Currency currency, int value) {
+  Show(currency == Currency::Coins ? GetCoinFriendlyString(value) : GetGemFriendlyString(value));
+}
+
+void TextHandler::Show(std::string text) {
+  if (shownText_ == text) return;
+  node().SetText(text);
+  shownText_ = std::move(text);
 }
 
 }  // namespace bingo::shell

@@ -21,10 +21,17 @@ class TextHandler : public Component {
   void Update() override;
 
  private:
+  // What the label shows, read from its name once: the name is fixed and reading it costs a lookup.
+  enum class Shown { Coins, Gems, XP, Level, UserName, StarCount, StarsText, Nothing };
+
   std::optional<Currency> CountedCurrency() const;
-  void ShowBalance(Currency currency, int value) const;
+  void ShowBalance(Currency currency, int value);
+  // Writes the label only when its text changes: this runs every frame.
+  void Show(std::string text);
   Routine CountUp(Currency currency, int amount, bool Increment, int currentValue);
 
+  Shown shown_ = Shown::Nothing;
+  std::optional<std::string> shownText_;
   bool bAnimation = false;
 };
 
