@@ -28,11 +28,20 @@ Routine FreeSpinButton::Glow() {
   const Node glow = Find("GlowDailySpin");
   glow.SetAlpha(0);
   glow.SetActive(true);
+  // The map's one animation when left alone: each change of the glow repaints everything under it, and a soft
+  // glow looks the same in thirty steps a second as in sixty.
+  constexpr int kSteps = 15;
+  constexpr double kStep = 0.5 / kSteps;
   while (bDailySpinGlow) {
-    glow.FadeTo(1, 0.5f);
-    co_await Seconds(0.5);
-    glow.FadeTo(0, 0.5f);
-    co_await Seconds(2);
+    for (int step = 1; step <= kSteps; ++step) {
+      glow.SetAlpha(static_cast<float>(step) / kSteps);
+      co_await Seconds(kStep);
+    }
+    for (int step = kSteps - 1; step >= 0; --step) {
+      glow.SetAlpha(static_cast<float>(step) / kSteps);
+      co_await Seconds(kStep);
+    }
+    co_await Seconds(1.5);
   }
   glow.SetActive(false);
 }
