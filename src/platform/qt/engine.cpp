@@ -79,7 +79,12 @@ void Engine::Step(double seconds) {
     const auto frame = [this] { stage_->Frame(1.0 / kFramesPerSecond); };
     runFrame ? runFrame(frame) : frame();
   }
+  // The frames deliver only Qt's queued calls. Deliver the rest as the real loop would; only a pass over
+  // every kind lets Qt drop the delivered entries from its queue, which else grows by one for each event ever
+  // posted. Deferred deletes come first, since a pass over every kind leaves them for an event loop that
+  // never runs here.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents();
 }
 
 void Engine::OpenSceneFromText(const std::string& name, const std::string& qml) {

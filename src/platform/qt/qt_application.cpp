@@ -74,6 +74,11 @@ void EnsureQtApplication(bool offscreen) {
 #ifdef __GLIBC__
   // Else every thread that rasterises pictures holds on to megabytes of its own.
   mallopt(M_ARENA_MAX, 1);
+  // A picture's pixels come and go with the screens. By default the allocator raises this bound after each
+  // large free, and pixels of every size then land in the heap among long-lived blocks, which pins the freed
+  // space and the process grows with each city visited. Held here, large buffers are mapped alone and given
+  // back whole.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   // The threaded loop would replace the game's animation driver with its own.
   qputenv("QSG_RENDER_LOOP", "basic");

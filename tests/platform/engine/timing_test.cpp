@@ -1,3 +1,6 @@
+#include <QCoreApplication>
+#include <QEvent>
+
 #include "platform/engine/probe.h"
 
 namespace bingo::testing {
@@ -120,6 +123,20 @@ TEST_F(Timing, CuesArriveOnTimeAndHidingStopsTheClip) {
 
   box.Trigger("unknown");
   expectedFaults = 1;
+}
+
+TEST_F(Timing, AStepDeliversWhatIsPostedAsTheRealLoopDoes) {
+  struct Receiver : QObject {
+    bool event(QEvent* event) override {
+      received += event->type() == QEvent::User;
+      return QObject::event(event);
+    }
+    int received = 0;
+  } receiver;
+  // Models and views post such events; left undelivered they would pile up in Qt's queue for good.
+  for (int i = 0; i < 3; ++i) QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+  Wait();
+  EXPECT_EQ(receiver.received, 3);
 }
 
 }  // namespace
