@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
 
 #include "core/config/game_config.h"
 #include "core/config/json_reader.h"
@@ -57,6 +59,35 @@ TEST_F(BuiltInDataTest, EveryCityHasItsHostAndCardsAndCanBeReached) {
     EXPECT_LE(city->MinAmountOfStarsNeedToUnlock, regular ? id * GameConst::MaxStarCountLevel : 0);
     // The instant game checks the balance against its own formula, which must cover the real price.
     EXPECT_GE(config.TicketBasePrice * (id + 1), city->GetBaseBingoCardCost());
+  }
+}
+
+// A season comes back as one entry a year. The entries of one season must agree on everything but their
+// dates: the record a player was given names the season's city, and is found again by that city's id.
+TEST_F(BuiltInDataTest, EachSeasonComesBackEveryYearAsItWas) {
+  const auto file = nlohmann::json::parse(JsonReader::LoadResourceTextfile("GameConfig"));
+  std::map<std::string, nlohmann::json> firstOfName;
+  std::map<std::string, std::vector<int>> yearsOfName;
+  std::vector<std::pair<DateTime, DateTime>> windows;
+  for (nlohmann::json season : file.at("AllSeasons")) {
+    const std::string name = season.at("Name");
+    const auto start = DateTime::ParseIso(season.at("StartUTCDate").get<std::string>());
+    const auto end = DateTime::ParseIso(season.at("EndUTCDate").get<std::string>());
+    ASSERT_TRUE(start && end && *start < *end) << season.dump();
+    for (const auto& [from, to] : windows) EXPECT_TRUE(*end < from || to < *start) << season.dump();
+    windows.emplace_back(*start, *end);
+    yearsOfName[name].push_back(std::stoi(season.at("StartUTCDate").get<std::string>().substr(0, 4)));
+    season.erase("StartUTCDate");
+    season.erase("EndUTCDate");
+    EXPECT_EQ(season, firstOfName.try_emplace(name, season).first->second) << name;
+  }
+  ASSERT_EQ(yearsOfName.size(), 2u);
+  for (const auto& [name, years] : yearsOfName) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Rises(years));
+    EXPECT_LE(years.front(), 2027);
+    EXPECT_GE(years.back(), 2037);
+    EXPECT_EQ(years.back() - years.front() + 1, std::ssize(years));
   }
 }
 
