@@ -1,7 +1,6 @@
 // The root of a centre popup: it covers its parent, and the PopupFrame goes inside.
 import QtQuick
 import Bingo
-import "../widgets"
 
 Item {
     id: root

@@ -2,7 +2,6 @@
 import QtQuick
 import Bingo
 import "../layout"
-import "../../theme"
 import "../../widgets"
 
 Item {

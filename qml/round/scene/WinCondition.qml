@@ -1,6 +1,5 @@
 // What wins: a little card that shows a row, a column, a diagonal and the corners in turn.
 import QtQuick
-import Bingo
 import "../card"
 import "../layout"
 import "../../theme"
