@@ -88,6 +88,32 @@ TEST_F(Gifts, TwoPlayersAskGrantCollectAndGiveBack) {
   EXPECT_EQ(StoredRecord()["Coins"], 1000);
 }
 
+TEST_F(Gifts, ComingBackToTheAskTabKeepsTheChoiceAndDimsOnlyItsLabel) {
+  PlayAs(kHazel);
+  OpenGifts();
+  const Node tiers = Scene::FindNode("CoinTiers").Find("Holder");
+  const auto label = [&](const char* tier) { return tiers.Find(tier).Find("Text").Get<Color>("color"); };
+  Tap("CoinTiers/Holder/2");
+  const Color lit = label("2");
+  EXPECT_NE(lit, kWhite);
+
+  Tap("MyRequestsTab");
+  Tap("AskTab");
+  game->Wait(0.2);
+  Shot("gifts_back_to_ask");
+  EXPECT_TRUE(tiers.Find("2").IsOn());
+  EXPECT_TRUE(game->CanTap("Next"));
+  EXPECT_EQ(label("2"), kWhite);
+
+  Tap("CoinTiers/Holder/1");
+  EXPECT_EQ(label("1"), lit);
+  Tap("CoinTiers/Holder/2");
+  EXPECT_EQ(label("2"), lit);
+  EXPECT_EQ(label("1"), kWhite);
+  Tap("Next");
+  EXPECT_EQ(game->Text("FriendList/Wish"), "500 Coins");
+}
+
 TEST_F(Gifts, APowerupIsAskedOfEveryFriendAndCanBeWithdrawn) {
   PlayAs(kHazel);
   OpenGifts();

@@ -13,6 +13,9 @@ Toggle {
     width: 192
     height: holder ? holder.choiceHeight : 0
     group: holder ? holder.group : null
+    // The label's colour follows each change of choice; the page may dim it without unchoosing.
+    property bool lit: false
+    onCheckedChanged: lit = checked
 
     ListRow { height: parent.height; highlighted: root.checked }
     Picture {
@@ -24,7 +27,7 @@ Toggle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
         height: 50
         size: text.length > 4 ? 26 : 44
-        color: root.checked ? Theme.gold : "white"
+        color: root.lit ? Theme.gold : "white"
     }
     Picture { x: parent.width - 46; y: -8; width: 54; height: 54; picture: "Items/Icons/tick"; visible: root.checked }
 }

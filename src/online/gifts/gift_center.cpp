@@ -53,7 +53,7 @@ void GiftCenter::ShowLoading(float seconds) {
 void GiftCenter::HideLoading() { loading.SetActive(false); }
 
 void GiftCenter::ShowNewRequest() {
-  if (!isFriendListPage) picker_->ClearChoices();
+  if (!isFriendListPage) picker_->DimLabels();
   (isFriendListPage ? friendList_ : picker_->node()).SetActive(true);
   myRequests_.panel.SetActive(false);
   requestsToMe_.panel.SetActive(false);

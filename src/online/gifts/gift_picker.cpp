@@ -75,6 +75,12 @@ void GiftPicker::ClearChoices() {
   btnNext.SetActive(false);
 }
 
+void GiftPicker::DimLabels() {
+  for (const Node& panel : {coinTiers, gemTiers, powerupKinds, powerupTiers}) {
+    for (const Node& choice : ChoicesOf(panel)) choice.Set("lit", false);
+  }
+}
+
 bool GiftPicker::Next() {
   const GiftCatalogue& catalogue = GiftCatalogue::Get();
   if (reqSelctedGift == kPowerup) {

@@ -13,8 +13,8 @@ class GiftPicker : public Component {
   // Moves on from what is chosen. True once the gift is settled; false when a power-up's tier is still to
   // come.
   bool Next();
-  // Unchooses every kind and tier, and hides the button that moves on.
-  void ClearChoices();
+  // Shows every kind's and tier's label as unchosen; the choices and the button stay as they are.
+  void DimLabels();
 
   // "Coins", "Gems", "Powerup" while the kind is being chosen, then the power-up's name.
   std::string reqSelctedGift = "Coins";
@@ -27,6 +27,8 @@ class GiftPicker : public Component {
 
  private:
   void SelectGiftItem(const std::string& item);
+  // Unchooses every kind and tier, and hides the button that moves on.
+  void ClearChoices();
   void AddChoice(const Node& panel, const std::string& text, const std::string& picture);
   void AddTiers(const Node& panel, const GiftKind& kind);
   void ShowPanel(const Node& shown) const;
