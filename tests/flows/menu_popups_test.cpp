@@ -110,6 +110,27 @@ TEST_F(MenuPopupsFlow, TheBackKeyAsksOnceBeforeQuitting) {
   EXPECT_TRUE(game->engine().HasQuit());
 }
 
+TEST_F(MenuPopupsFlow, TheSidePanelOnScreenClosesBeforeAPopupAndOneStillSlidingInStays) {
+  LaunchAsRegular();
+  const auto menu = Menu::Current();
+  Tap("Bottombar/You/Image");
+  game->Wait(1.5);
+  menu->ShowMaxGemPopUp();
+  Look("LimitPopup");
+  menu->CloseTopPopup();
+  game->Wait(1);
+  EXPECT_FALSE(game->Sees("UserProfile"));
+  EXPECT_TRUE(game->Sees("LimitPopup") && menu->isPopup);
+  menu->CloseTopPopup();
+  game->Wait(1);
+  EXPECT_FALSE(game->Sees("LimitPopup") || game->Sees("MenuCanvas/Shield") || menu->isPopup);
+
+  Tap("Bottombar/You/Image");
+  game->Back();
+  Look("QuitPopup");
+  EXPECT_TRUE(game->Sees("UserProfile"));
+}
+
 TEST_F(MenuPopupsFlow, GuardedPopupsGiveWayToAnOpenOneAndRatingIsAskedUntilAnswered) {
   LaunchAsRegular();
   const auto menu = Menu::Current();

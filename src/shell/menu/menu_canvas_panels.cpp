@@ -50,14 +50,15 @@ bool MenuCanvas::CanClosePopups() const {
 
 void MenuCanvas::CloseTopPopup() {
   if (!CanClosePopups()) return;
-  if (const auto popup = TopPopup(node())) {
-    popup->node().SetActive(false);
-    return isWelcomePopUp && popup->node().Get<bool>("isWelcomePopUp") ? popup->CollectGemsAndCoin()
-                                                                       : popup->Close();
-  }
   const auto panel = node().GetComponentInChildren<PopupLeftToRight>();
   Log::Info("Close Top PopUp Left = {}", !panel || panel->bLeft);
-  if (panel) panel->Close();
+  // The side panel goes before any popup, but only once it has settled on screen: one sliding in stays.
+  if (panel && !panel->bLeft && !panel->bInTransition) return panel->Close();
+  const auto popup = TopPopup(node());
+  if (!popup) return;
+  popup->node().SetActive(false);
+  return isWelcomePopUp && popup->node().Get<bool>("isWelcomePopUp") ? popup->CollectGemsAndCoin()
+                                                                     : popup->Close();
 }
 
 void MenuCanvas::OpenStore(int tab) {
