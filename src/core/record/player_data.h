@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "core/common/enumerators.h"
 #include "core/common/powerup_type.h"
@@ -103,6 +104,9 @@ struct PlayerData {
   // In unlock order. A pointer to a city stays good when more are added.
   std::deque<UsersCity> ownedCities;
   std::deque<UsersSeasonalCity> ownedSeasonalCities;
+
+  // The store's transactions credited to this record, oldest first, so that one offered again is not.
+  std::vector<std::string> creditedPurchases;
 
  private:
   static float FreshDaubColor(int channel);

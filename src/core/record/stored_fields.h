@@ -130,6 +130,7 @@ struct StoredFields {
     visit("HasCompletedInitialTransfer", record.HasCompletedInitialTransfer);
     visit("ownedCities", record.ownedCities);
     visit("ownedSeasonalCities", record.ownedSeasonalCities);
+    visit("creditedPurchases", record.creditedPurchases);
   }
 };
 
