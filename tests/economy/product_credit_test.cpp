@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/game_const.h"
+#include "economy/purchases/credited_purchases.h"
 
 namespace bingo::economy {
 namespace {
@@ -25,6 +26,16 @@ TEST(ProductCredit, ACoinPackGoesByItsPlaceAndIsUnknownBeyondTheItems) {
   const std::vector<core::PurchaseItem> items = {{"a", 1}, {"b", 2}, {"c", 3}};
   EXPECT_EQ(CreditFor(GameConst::COIN_PACK3, items, {}), ProductCredit{3});
   EXPECT_EQ(CreditFor(GameConst::COIN_PACK4, items, {}), std::nullopt);
+}
+
+TEST(ProductCredit, TheRecordKnowsItsLatestHundredCreditedTransactions) {
+  core::PlayerData record;
+  for (int id = 0; id <= 100; ++id) RememberCredited(record, std::to_string(id));
+  EXPECT_FALSE(WasCredited(record, "0"));
+  EXPECT_TRUE(WasCredited(record, "1"));
+  EXPECT_TRUE(WasCredited(record, "100"));
+  EXPECT_FALSE(WasCredited(record, "101"));
+  EXPECT_EQ(record.creditedPurchases.size(), 100);
 }
 
 }  // namespace

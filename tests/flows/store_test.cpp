@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <memory>
 
 #include "core/common/game_const.h"
 #include "core/config/game_config.h"
@@ -16,6 +17,35 @@ namespace bingo::testing {
 namespace {
 
 using core::PlayerProfile;
+
+// Settings of a game killed the moment the record has been saved, so that nothing written after it lands.
+class FailingSettings : public SettingsStore {
+ public:
+  enum Fault { KilledAfterTheRecordsSave };
+
+  FailingSettings(std::shared_ptr<SettingsStore> store, Fault fault) : store_(std::move(store)), fault_(fault) {}
+
+  bool HasKey(std::string_view key) const override { return store_->HasKey(key); }
+  int GetInt(std::string_view key, int fallback) const override { return store_->GetInt(key, fallback); }
+  std::string GetString(std::string_view key, std::string_view fallback) const override {
+    return store_->GetString(key, fallback);
+  }
+  bool SetInt(std::string_view key, int value) override { return !dead_ && store_->SetInt(key, value); }
+  bool SetString(std::string_view key, std::string_view value) override {
+    const bool record = key == PlayerProfile::kStorageKey;
+    if (dead_ || !store_->SetString(key, value)) return false;
+    dead_ = record;
+    return true;
+  }
+  bool DeleteKey(std::string_view key) override { return !dead_ && store_->DeleteKey(key); }
+  bool DeleteAll() override { return !dead_ && store_->DeleteAll(); }
+  bool Flush() override { return !dead_ && store_->Flush(); }
+
+ private:
+  std::shared_ptr<SettingsStore> store_;
+  Fault fault_;
+  bool dead_ = false;
+};
 
 class Store : public FlowTest {
  protected:
@@ -193,6 +223,27 @@ TEST_F(Store, APaidPurchaseWaitsForAMenuAndItsPackAndIsCreditedOnce) {
   }
   EXPECT_TRUE(log.Contains("which the store does not sell; it is kept"));
   EXPECT_EQ(Settings().GetString("sandbox.pendingPurchases"), R"({"3":"not.sold.here"})");
+}
+
+TEST_F(Store, APurchaseWhoseCreditDidNotReachTheDiskWithItsDeliveryIsCreditedOnceAfterARestart) {
+  for (const auto fault : {FailingSettings::KilledAfterTheRecordsSave}) {
+    LaunchAsRegular();
+    Open("Coins");
+    Tap("0/Purchase");
+    WaitToSee("Confirm");
+    auto& store = providedService<SettingsStore>.get();
+    store = std::make_shared<FailingSettings>(store, fault);
+    Tap("Confirm");
+    game->Wait(2);
+    const int credited = 5000 + shop().coinPack[0].amount;
+    EXPECT_EQ(player().Coins, credited);
+    ASSERT_NE(Settings().GetString("sandbox.pendingPurchases"), "{}") << "the store heard it was complete";
+
+    Restart();
+    game->Wait(3);
+    EXPECT_EQ(player().Coins, credited) << fault;
+    EXPECT_EQ(Settings().GetString("sandbox.pendingPurchases"), "{}") << fault;
+  }
 }
 
 TEST_F(Store, ADamagedListOfPendingPurchasesIsSetAsideAndBuyingGoesOn) {

@@ -6,6 +6,7 @@
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
 #include "core/tuning/game_settings.h"
+#include "economy/purchases/credited_purchases.h"
 #include "economy/purchases/product_credit.h"
 #include "online/social/fb_helper.h"
 #include "platform/services/settings_store.h"
@@ -72,15 +73,15 @@ void IAPManager::OnPurchaseFailed(const Product& product, std::string_view reaso
 }
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
-  if (!credited.contains(purchase.transactionId)) {
-    if (!Credit(purchase.product)) return PurchaseProcessingResult::Pending;
-    credited.insert(purchase.transactionId);
-  }
+  if (!PlayerProfile::Instance) return PurchaseProcessingResult::Pending;
+  if (!WasCredited(*PlayerProfile::Instance, purchase.transactionId) && !Credit(purchase))
+    return PurchaseProcessingResult::Pending;
   PlayerProfile::SaveUserToMemory();
   return Settings().Flush() ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 
-bool IAPManager::Credit(const Product& product) {
+bool IAPManager::Credit(const Purchase& purchase) {
+  const Product& product = purchase.product;
   const auto menu = core::Menu::Current();
   if (!menu || !core::GameSettings::instance) return false;
   const auto credit =
@@ -97,6 +98,8 @@ bool IAPManager::Credit(const Product& product) {
   Log::Info("ProcessPurchase: PASS. Product: '{}'", product.id);
   core::SoundManager::Instance->PlayOneShotClipAt("Sounds/Effects/purchaseSFX");
   PlayerProfile& player = *PlayerProfile::Instance;
+  // Before the credit, so that the first save that holds the credit holds this too.
+  RememberCredited(player, purchase.transactionId);
   if (credit->coins > 0) menu->UpdateCoin(credit->coins, true, player.Coins);
   if (credit->gems > 0) menu->UpdateGem(credit->gems, true, player.Gems);
   for (int kind = 0; kind < core::kPowerupKinds; ++kind)

@@ -37,12 +37,10 @@ class IAPManager : public Component, public PurchaseListener {
   void Start() override { InitializePurchasing(); }
 
  private:
-  bool Credit(const Product& product);
+  bool Credit(const Purchase& purchase);
 
   bool initialized = false;
   std::vector<Product> products;
-  // Transactions that are in the record, though perhaps not yet on the disk.
-  std::set<std::string> credited;
   std::set<std::string> reportedUnknown;
 };
 
