@@ -18,12 +18,14 @@ namespace {
 
 using core::PlayerProfile;
 
-// Settings of a game killed the moment the record has been saved, so that nothing written after it lands.
+// Settings on a disk that lets the game down: killed the moment the record has been saved, so that nothing
+// written after it lands, or refusing the record alone.
 class FailingSettings : public SettingsStore {
  public:
-  enum Fault { KilledAfterTheRecordsSave };
+  enum Fault { KilledAfterTheRecordsSave, RecordRefused };
 
-  FailingSettings(std::shared_ptr<SettingsStore> store, Fault fault) : store_(std::move(store)), fault_(fault) {}
+  FailingSettings(std::shared_ptr<SettingsStore> store, Fault fault)
+      : store_(std::move(store)), fault_(fault) {}
 
   bool HasKey(std::string_view key) const override { return store_->HasKey(key); }
   int GetInt(std::string_view key, int fallback) const override { return store_->GetInt(key, fallback); }
@@ -33,7 +35,7 @@ class FailingSettings : public SettingsStore {
   bool SetInt(std::string_view key, int value) override { return !dead_ && store_->SetInt(key, value); }
   bool SetString(std::string_view key, std::string_view value) override {
     const bool record = key == PlayerProfile::kStorageKey;
-    if (dead_ || !store_->SetString(key, value)) return false;
+    if (dead_ || (record && fault_ == RecordRefused) || !store_->SetString(key, value)) return false;
     dead_ = record;
     return true;
   }
@@ -226,7 +228,7 @@ TEST_F(Store, APaidPurchaseWaitsForAMenuAndItsPackAndIsCreditedOnce) {
 }
 
 TEST_F(Store, APurchaseWhoseCreditDidNotReachTheDiskWithItsDeliveryIsCreditedOnceAfterARestart) {
-  for (const auto fault : {FailingSettings::KilledAfterTheRecordsSave}) {
+  for (const auto fault : {FailingSettings::KilledAfterTheRecordsSave, FailingSettings::RecordRefused}) {
     LaunchAsRegular();
     Open("Coins");
     Tap("0/Purchase");

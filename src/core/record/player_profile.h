@@ -29,7 +29,8 @@ class PlayerProfile : public PlayerData {
   // A new player's record, which becomes the current one. It owns no city yet.
   static std::shared_ptr<PlayerProfile> Create(std::string userId);
   void InitPowerups();
-  static void SaveUserToMemory();
+  // False when there is no current record or the store refused the write.
+  static bool SaveUserToMemory();
   // The stored record, migrated and made current. Null, with no current record, when there is none.
   static std::shared_ptr<PlayerProfile> LoadUserFromMemory();
 

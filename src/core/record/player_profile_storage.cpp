@@ -50,12 +50,12 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromJson(std::string_view text) {
   return record;
 }
 
-void PlayerProfile::SaveUserToMemory() {
+bool PlayerProfile::SaveUserToMemory() {
   if (!Instance) {
     Log::Warning("There is no player record to save");
-    return;
+    return false;
   }
-  Settings().SetString(kStorageKey, Instance->ToJson());
+  return Settings().SetString(kStorageKey, Instance->ToJson());
 }
 
 std::shared_ptr<PlayerProfile> PlayerProfile::LoadUserFromMemory() {

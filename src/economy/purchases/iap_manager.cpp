@@ -76,8 +76,8 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
   if (!PlayerProfile::Instance) return PurchaseProcessingResult::Pending;
   if (!WasCredited(*PlayerProfile::Instance, purchase.transactionId) && !Credit(purchase))
     return PurchaseProcessingResult::Pending;
-  PlayerProfile::SaveUserToMemory();
-  return Settings().Flush() ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
+  const bool saved = PlayerProfile::SaveUserToMemory();
+  return saved && Settings().Flush() ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 
 bool IAPManager::Credit(const Purchase& purchase) {
