@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/data/json_view.h"
 #include "online/cloud/value_forms.h"
 #include "online/cloud/version_gate.h"
 #include "online/gifts/gift_catalogue.h"
@@ -16,7 +17,17 @@ TEST_F(OnlineRules, ValuesTakeTheirCloudForms) {
   EXPECT_EQ(ValueForm(std::vector<int>{3, 0, -1}), "[3,0,-1]");
   EXPECT_EQ(ValueForm(std::vector<int>{}), "[]");
   EXPECT_EQ(ValueForm(std::vector<bool>{true, false}), "[true,false]");
-  EXPECT_EQ(ValueForm(std::vector<float>{0.5f, 1, 0.54901963f, NAN}), "[0.5,1,0.5490196,0]");
+  EXPECT_EQ(ValueForm(std::vector<float>{0.5f, 1, 0.54901963f, NAN}), "[0.5,1,0.54901963,0]");
+}
+
+// A restored colour must equal the stored one exactly, or no colour shows as chosen.
+TEST_F(OnlineRules, EveryColourChannelReadsBackExactly) {
+  std::vector<float> channels;
+  for (int r = 0; r <= 255; ++r) channels.push_back(static_cast<float>(r) / 255.0f);
+  for (const float channel : channels) {
+    EXPECT_EQ(core::JsonView::Parse(ValueForm(channel), "channel").As<float>(), channel) << ValueForm(channel);
+  }
+  EXPECT_EQ(core::JsonView::Parse(ValueForm(channels), "channels").As<std::vector<float>>(), channels);
 }
 
 TEST_F(OnlineRules, VersionsCompareAsDecimalNumbers) {

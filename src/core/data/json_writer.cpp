@@ -7,6 +7,8 @@
 
 namespace bingo::core {
 
+std::string FloatJson(float value) { return fmt::format("{}", std::isfinite(value) && value != 0 ? value : 0.0f); }
+
 void JsonWriter::Open(char bracket) {
   Separate();
   text_ += bracket;
@@ -29,8 +31,8 @@ void JsonWriter::Value(std::int64_t value) {
 
 void JsonWriter::Value(float value) {
   Separate();
-  // JSON has no infinity and no NaN; one of them must not make the whole text unreadable.
-  text_ += fmt::format("{}", std::isfinite(value) && value != 0 ? value : 0.0f);
+  // One infinity or NaN must not make the whole text unreadable.
+  text_ += FloatJson(value);
 }
 
 void JsonWriter::Value(const std::string& value) {

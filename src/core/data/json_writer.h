@@ -8,6 +8,9 @@
 
 namespace bingo::core {
 
+// The shortest text that reads back as the same float. JSON has no infinity or NaN: they become 0.
+std::string FloatJson(float value);
+
 // The JSON library widens floats to doubles, which would store 0.54901963 as 0.5490196347236633.
 class JsonWriter {
  public:

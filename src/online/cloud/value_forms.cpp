@@ -1,8 +1,6 @@
 #include "online/cloud/value_forms.h"
 
-#include <fmt/core.h>
-
-#include <cmath>
+#include "core/data/json_writer.h"
 
 namespace bingo::online {
 
@@ -12,6 +10,6 @@ std::string ValueForm(std::int64_t value) { return std::to_string(value); }
 
 std::string ValueForm(bool value) { return value ? "true" : "false"; }
 
-std::string ValueForm(float value) { return fmt::format("{:.7g}", std::isfinite(value) ? value : 0.0f); }
+std::string ValueForm(float value) { return core::FloatJson(value); }
 
 }  // namespace bingo::online

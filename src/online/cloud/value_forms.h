@@ -10,7 +10,7 @@ namespace bingo::online {
 std::string ValueForm(int value);
 std::string ValueForm(std::int64_t value);
 std::string ValueForm(bool value);
-// Up to seven significant digits, whatever the locale. JSON has no infinity or NaN: they become 0.
+// As the whole record writes it, so that a restored value equals the one written, whatever the locale.
 std::string ValueForm(float value);
 
 template <class T>
