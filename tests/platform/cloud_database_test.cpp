@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -116,23 +117,66 @@ TEST_P(CloudContract, IsOutOfReachWithoutANetwork) {
 
 using RestCloud = CloudTest;
 
-TEST_F(RestCloud, SpeaksTheProtocolOneWriteAtATime) {
-  UseRest("s3cret&key", 0.5);
-  // The first write is never answered, so nothing may follow it until it has timed out.
-  server->answer = [&](const HttpRequest& request) {
-    if (request.method == "PUT") return HttpAnswer{0};
-    EXPECT_TRUE(log.Contains("timed out"));
-    return server->AsDatabase(request);
+// While the first write is under way the rest queue up: a later write to a queued path replaces its value,
+// unless a read or a write of a node around it was asked in between.
+TEST_F(RestCloud, SpeaksTheProtocolInTheOrderAskedWithOneQueuedWriteAPath) {
+  UseRest("s3cret&key");
+  const DatabaseReference tree = cloud->GetReference("tree");
+  std::vector<std::string> reads;
+  const auto read = [&reads](const DatabaseReference& node) {
+    node.GetValueAsync([&reads](const DataSnapshot& snapshot) { reads.push_back(snapshot.rawJson); });
   };
   At("a b").SetNumberAsync(1);
+  At("y").SetNumberAsync(1);
+  read(At("y"));
+  At("y").SetNumberAsync(2);
   At("a b").RemoveValueAsync();
-  Read(At("a b"));
+  At("y").SetNumberAsync(3);
+  read(tree);
+  At("y").SetNumberAsync(4);
+  tree.SetRawJsonValueAsync(R"({"w":1})");
+  At("y").SetNumberAsync(5);
+  read(tree);
+  Wait();
 
   std::vector<std::string> lines;
   for (const HttpRequest& r : server->requests) lines.push_back(r.method + " " + r.target + " " + r.body);
-  EXPECT_THAT(lines, ElementsAre("PUT /tree/a%20b.json?auth=s3cret%26key 1",
-                                 "DELETE /tree/a%20b.json?auth=s3cret%26key ",
-                                 "GET /tree/a%20b.json?auth=s3cret%26key "));
+  const std::string auth = ".json?auth=s3cret%26key ";
+  EXPECT_THAT(lines, ElementsAre("PUT /tree/a%20b" + auth + "1", "PUT /tree/y" + auth + "1", "GET /tree/y" + auth,
+                                 "PUT /tree/y" + auth + "3", "DELETE /tree/a%20b" + auth, "GET /tree" + auth,
+                                 "PUT /tree/y" + auth + "4", "PUT /tree" + auth + R"({"w":1})",
+                                 "PUT /tree/y" + auth + "5", "GET /tree" + auth));
+  EXPECT_THAT(reads, ElementsAre("1", R"({"y":3})", R"({"w":1,"y":5})"));
+}
+
+// A network that drops packets: each request would take the whole time-out, and the statistics page asks
+// for two writes a second.
+TEST_F(RestCloud, AfterATimeOutRequestsFailAtOnceUntilTheServerAnswersAgain) {
+  constexpr double kTimeout = 0.3;
+  UseRest({}, kTimeout);
+  server->answer = [](const HttpRequest&) { return HttpAnswer{0}; };
+  const auto start = std::chrono::steady_clock::now();
+  for (int second = 0; second < 10; ++second) {
+    At("gamePlayTime").SetNumberAsync(second);
+    At("TotalTimePlayed").SetNumberAsync(second);
+  }
+  EXPECT_TRUE(Read(At("gifts")).failed);
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(waited.count(), 4 * kTimeout) << "the read waited behind the writes";
+  EXPECT_EQ(server->requests.size(), 1);
+  EXPECT_TRUE(log.Contains("timed out"));
+
+  // One request at a time goes out to learn whether the server is back; the rest fail meanwhile.
+  At("gamePlayTime").SetNumberAsync(11);
+  EXPECT_TRUE(Read(At("gifts")).failed);
+  EXPECT_EQ(server->requests.size(), 2);
+
+  server->answer = [&](const HttpRequest& request) { return server->AsDatabase(request); };
+  At("gamePlayTime").SetNumberAsync(12);
+  Wait();
+  const DataSnapshot restored = Read(cloud->GetReference("tree"));
+  EXPECT_FALSE(restored.failed);
+  EXPECT_EQ(restored.rawJson, R"({"gamePlayTime":12})");
 }
 
 TEST_F(RestCloud, ABadAnswerIsAFailureAndNeverAMissingNode) {

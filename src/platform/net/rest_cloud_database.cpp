@@ -1,6 +1,7 @@
 #include "platform/net/rest_cloud_database.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
@@ -12,6 +13,12 @@ namespace {
 using nlohmann::json;
 
 constexpr double kSecondsToFinishWrites = 2;
+constexpr std::string_view kUnanswered = "the server has not answered since a request timed out";
+
+// One node lies on the other's path, so that their order matters.
+bool Nested(const CloudPath& a, const CloudPath& b) {
+  return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())), b.begin());
+}
 
 std::string Escaped(const std::string& text) {
   return QByteArray::fromStdString(text).toPercentEncoding().toStdString();
@@ -54,37 +61,76 @@ void RestCloudDatabase::Read(const CloudPath& path, SnapshotCallback done) {
 }
 
 void RestCloudDatabase::Write(const CloudPath& path, std::string json) {
+  // Only when nothing asked since touches the node may a queued write to it take the new value: a read in
+  // between must see the older one, and a write around it must not come to follow this one.
+  const auto last = std::find_if(queue_.rbegin(), queue_.rend(),
+                                 [&path](const Operation& queued) { return Nested(queued.path, path); });
+  if (last != queue_.rend() && !last->done && last->path == path) {
+    last->json = std::move(json);
+    return;
+  }
   queue_.push_back({.path = path, .json = std::move(json)});
   SendQueued();
 }
 
 void RestCloudDatabase::SendQueued() {
-  for (; !writing_ && !queue_.empty(); queue_.pop_front()) {
-    queue_.front().done ? SendRead(queue_.front()) : SendWrite(queue_.front());
+  while (!queue_.empty()) {
+    if (unanswered_ && inFlight_ > 0) {
+      Fail(queue_.front(), kUnanswered);
+    } else if (queue_.front().done ? writing_ : inFlight_ > 0) {
+      return;
+    } else {
+      Send(queue_.front());
+    }
+    queue_.pop_front();
   }
 }
 
-void RestCloudDatabase::SendRead(const Operation& read) {
-  web_.Send(RequestFor(read.path), [read](const WebResponse& response) {
-    const DataSnapshot snapshot = SnapshotOf(response);
-    if (snapshot.failed) {
-      Log::Warning("Cloud read of {} failed: {}", read.path.front(),
-                   response.error.empty() ? "the answer is not a node" : response.error);
+void RestCloudDatabase::Send(const Operation& operation) {
+  WebRequest request = RequestFor(operation.path);
+  if (!operation.done) {
+    request.method = operation.json == "null" ? "DELETE" : "PUT";
+    if (request.method == "PUT") request.body = operation.json;
+    writing_ = true;
+  }
+  ++inFlight_;
+  web_.Send(request, [this, operation](const WebResponse& response) {
+    --inFlight_;
+    if (!operation.done) writing_ = false;
+    Learn(response);
+    if (!operation.done) {
+      if (!response.error.empty()) Fail(operation, response.error);
+    } else if (const DataSnapshot snapshot = SnapshotOf(response); snapshot.failed) {
+      Fail(operation, response.error.empty() ? "the answer is not a node" : response.error);
+    } else {
+      MainThread::Post([done = operation.done, snapshot] { done(snapshot); });
     }
-    MainThread::Post([done = read.done, snapshot] { done(snapshot); });
+    if (response.timedOut) {
+      for (const Operation& queued : queue_) Fail(queued, kUnanswered);
+      queue_.clear();
+    }
+    SendQueued();
   });
 }
 
-void RestCloudDatabase::SendWrite(const Operation& write) {
-  WebRequest request = RequestFor(write.path);
-  request.method = write.json == "null" ? "DELETE" : "PUT";
-  if (request.method == "PUT") request.body = write.json;
-  writing_ = true;
-  web_.Send(request, [this, key = write.path.back()](const WebResponse& response) {
-    if (!response.error.empty()) Log::Warning("Cloud write of {} failed: {}", key, response.error);
-    writing_ = false;
-    SendQueued();
-  });
+void RestCloudDatabase::Learn(const WebResponse& response) {
+  if (response.timedOut && !unanswered_) {
+    Log::Warning("The cloud server did not answer within {} s: requests fail at once until it answers again",
+                 timeout_);
+    unanswered_ = true;
+  } else if (response.status != 0 && unanswered_) {
+    Log::Info("The cloud server answers again");
+    unanswered_ = false;
+  }
+}
+
+void RestCloudDatabase::Fail(const Operation& operation, std::string_view reason) {
+  if (!operation.done) {
+    Log::Warning("Cloud write of {} failed: {}", operation.path.back(), reason);
+    return;
+  }
+  Log::Warning("Cloud read of {} failed: {}", operation.path.front(), reason);
+  MainThread::Post([done = operation.done] { done({.failed = true}); });
 }
 
 WebRequest RestCloudDatabase::RequestFor(const CloudPath& path) const {

@@ -8,7 +8,9 @@
 
 namespace bingo::inline platform {
 
-// Writes go one at a time, and a read waits for the writes asked before it.
+// Requests go in the order asked: writes one at a time, reads together between them. A queued write to a path
+// takes the value of a later one. After a time-out, requests fail at once while one at a time goes out to
+// learn whether the server answers again, so that no caller waits much longer than one time-out.
 class RestCloudDatabase : public CloudDatabase {
  public:
   // `auth` may be empty. The time-out is each request's, in seconds.
@@ -31,15 +33,19 @@ class RestCloudDatabase : public CloudDatabase {
   };
 
   void SendQueued();
-  void SendRead(const Operation& read);
-  void SendWrite(const Operation& write);
+  void Send(const Operation& operation);
+  // Whether the server answered or stayed silent.
+  void Learn(const WebResponse& response);
+  static void Fail(const Operation& operation, std::string_view reason);
   WebRequest RequestFor(const CloudPath& path) const;
 
   std::string url_;
   std::string auth_;
   double timeout_;
   std::deque<Operation> queue_;
+  int inFlight_ = 0;
   bool writing_ = false;
+  bool unanswered_ = false;
   WebClient web_;
 };
 
