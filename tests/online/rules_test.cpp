@@ -25,7 +25,8 @@ TEST_F(OnlineRules, EveryColourChannelReadsBackExactly) {
   std::vector<float> channels;
   for (int r = 0; r <= 255; ++r) channels.push_back(static_cast<float>(r) / 255.0f);
   for (const float channel : channels) {
-    EXPECT_EQ(core::JsonView::Parse(ValueForm(channel), "channel").As<float>(), channel) << ValueForm(channel);
+    EXPECT_EQ(core::JsonView::Parse(ValueForm(channel), "channel").As<float>(), channel)
+        << ValueForm(channel);
   }
   EXPECT_EQ(core::JsonView::Parse(ValueForm(channels), "channels").As<std::vector<float>>(), channels);
 }

@@ -142,10 +142,11 @@ TEST_F(RestCloud, SpeaksTheProtocolInTheOrderAskedWithOneQueuedWriteAPath) {
   std::vector<std::string> lines;
   for (const HttpRequest& r : server->requests) lines.push_back(r.method + " " + r.target + " " + r.body);
   const std::string auth = ".json?auth=s3cret%26key ";
-  EXPECT_THAT(lines, ElementsAre("PUT /tree/a%20b" + auth + "1", "PUT /tree/y" + auth + "1", "GET /tree/y" + auth,
-                                 "PUT /tree/y" + auth + "3", "DELETE /tree/a%20b" + auth, "GET /tree" + auth,
-                                 "PUT /tree/y" + auth + "4", "PUT /tree" + auth + R"({"w":1})",
-                                 "PUT /tree/y" + auth + "5", "GET /tree" + auth));
+  EXPECT_THAT(lines,
+              ElementsAre("PUT /tree/a%20b" + auth + "1", "PUT /tree/y" + auth + "1", "GET /tree/y" + auth,
+                          "PUT /tree/y" + auth + "3", "DELETE /tree/a%20b" + auth, "GET /tree" + auth,
+                          "PUT /tree/y" + auth + "4", "PUT /tree" + auth + R"({"w":1})",
+                          "PUT /tree/y" + auth + "5", "GET /tree" + auth));
   EXPECT_THAT(reads, ElementsAre("1", R"({"y":3})", R"({"w":1,"y":5})"));
 }
 

@@ -7,7 +7,9 @@
 
 namespace bingo::core {
 
-std::string FloatJson(float value) { return fmt::format("{}", std::isfinite(value) && value != 0 ? value : 0.0f); }
+std::string FloatJson(float value) {
+  return fmt::format("{}", std::isfinite(value) && value != 0 ? value : 0.0f);
+}
 
 void JsonWriter::Open(char bracket) {
   Separate();

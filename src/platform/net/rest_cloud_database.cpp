@@ -17,7 +17,8 @@ constexpr std::string_view kUnanswered = "the server has not answered since a re
 
 // One node lies on the other's path, so that their order matters.
 bool Nested(const CloudPath& a, const CloudPath& b) {
-  return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())), b.begin());
+  return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())),
+                    b.begin());
 }
 
 std::string Escaped(const std::string& text) {
