@@ -42,6 +42,16 @@ TEST_F(Charms, ThePurseDoublesTheRoundsXp) {
   EXPECT_EQ(player().XP, 3 * 5 * 2);
 }
 
+TEST_F(Charms, ThePurseMarksACallOnlyAfterTheAutoDaubHasStampedIt) {
+  Begin(DOUBLE_XP, 1, {0, 0, 0, 0, 0, 1});
+  DaubPlain(4);
+  Tap("PowerupButton");
+  const int number = PlainNumber();
+  Call(number);
+  EXPECT_THAT(Marked(1, &TicketNumber::IsStriked), Contains(number));
+  EXPECT_EQ(game->Text(Cell(number) + "/Daub/Text"), "+5  XP");
+}
+
 TEST_F(Charms, TheGuitarDaubsForFreeWhenAllItsFlowersAreOpen) {
   Begin(FREE_SQUARE);
   game->Wait(60);

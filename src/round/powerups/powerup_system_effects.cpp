@@ -116,12 +116,12 @@ void PowerupSystem::OnNumberCalled(int suite, int number) {
     const Ticket& ticket = *tickets[id];
     const Ref<TicketNumber> cell = ticket.GetTicketNumber(suite, number);
     if (ticket.Crossed || !cell) continue;
+    if (!cell->IsStriked()) player->ticketController->BlinkTicketController(id, ticket.isActive());
     player->CalledNumberList.push_back(cell);
+    if (playerAutoDaub && !cell->IsStriked()) cell->StrikeNumber();
+    if (ActivePowerupType == PowerupType::LUCKY_CANDLE && !cell->IsStriked()) cell->Illuminate();
+    // After the automatic daub, whose stamp so keeps the plain XP.
     MarkForCharm(*cell);
-    if (cell->IsStriked()) continue;
-    player->ticketController->BlinkTicketController(id, ticket.isActive());
-    if (playerAutoDaub) cell->StrikeNumber();
-    if (ActivePowerupType == PowerupType::LUCKY_CANDLE) cell->Illuminate();
   }
 }
 
