@@ -47,6 +47,9 @@ class RoundTable : public RoundFlowTest {
     return numbers;
   }
 
+  // The clip that the cell's daub played last.
+  std::string Stamp(int number) { return game->See(Cell(number) + "/Daub").node.CurrentClip(); }
+
   std::string WaitingText() {
     return fmt::format("{} {}", game->Text("Right/LabelRoundStart"), game->Text("Right/Timer"));
   }
@@ -139,20 +142,22 @@ TEST_F(RoundTable, ASpecialSquareOutlivesWrongDaubsAndPaysOnce) {
   }
   cells[14]->Illuminate();
   cells[15]->SetHighLight(true);
+  cells[16]->DoubleXP = true;
   cells[16]->StrikeWithPowerup();
+  EXPECT_EQ(game->Text(Cell(cells[16]->value) + "/Daub/Text"), "+10  XP");
   game->Wait(1);
   Shot("squares");
 
-  cells[6]->DoubleXP = true;
   for (const int index : {0, 6, 9}) {
     Deliver("next_ball", {.BALL_NUMBER = cells[index]->value, .BALL_COUNT = 1});
     EXPECT_TRUE(Daub(cells[index]->value));
     cells[index]->StrikeNumber();
     cells[index]->StrikeWithPowerup();
+    // The square opens in place of the stamp.
+    EXPECT_NE(Stamp(cells[index]->value), "Daub_active");
   }
+  EXPECT_EQ(Stamp(cells[16]->value), "Daub_active");
   EXPECT_TRUE(game->Sees(chest + "/TreasureChest/Reward"));
-  EXPECT_EQ(game->Text(chest + "/Daub/Text"), "+5  XP");
-  EXPECT_EQ(game->Text(Cell(cells[6]->value) + "/Daub/Text"), "+10  XP");
   EXPECT_EQ(Collected(Item::DAUBS), 4);
   for (const Item prize : {Item::TREASURE_CHESTS, Item::BONUS_SQUARES, Item::PUZZLE_SQUARES})
     EXPECT_EQ(Collected(prize), 1);
@@ -160,6 +165,46 @@ TEST_F(RoundTable, ASpecialSquareOutlivesWrongDaubsAndPaysOnce) {
   Shot("squares-opening");
   game->Wait(1.2);
   Shot("squares-open");
+}
+
+TEST_F(RoundTable, TheFreeDaubAndTheInstantSquareWearTheChosenDauber) {
+  const Color midnight = *Color::Parse("#2a2550");
+  LaunchAsRegular([&](core::PlayerProfile& record) {
+    record.SelectedDaub = 7;
+    record.SetDaubColor(midnight);
+  });
+  EnterCity();
+  BuyTickets(1);
+  const auto cells = TicketAt(0)->UnmarkedNumbers;
+  cells[0]->StrikeWithPowerup();
+  cells[1]->SetInstantBingo();
+  game->Wait(1.5);
+  const Node free = game->See(Cell(cells[0]->value) + "/RandomDaub").node;
+  const Node instant = game->See(Cell(cells[1]->value) + "/InstantBingo").node;
+  EXPECT_EQ(free.Picture(), "Items/Daubers/7");
+  EXPECT_EQ(instant.Picture(), "Items/Daubers/7");
+  const Color tint = free.Get<Color>("tint");
+  for (const auto channel : {&Color::r, &Color::g, &Color::b}) EXPECT_NEAR(tint.*channel, midnight.*channel, 1e-3);
+  // The square keeps a colour of its own, so that it never passes for a daub.
+  EXPECT_NE(instant.Get<Color>("tint"), tint);
+}
+
+TEST_F(RoundTable, AnInstantBingoIsStampedWithItsWinOnlyOnceTheCardHasWon) {
+  StartRound(2);  // A second card keeps the round going.
+  const auto square = TicketAt(0)->UnmarkedNumbers.front();
+  square->SetInstantBingo();
+  const int number = square->value;
+  Deliver("next_ball", {.BALL_NUMBER = number, .BALL_COUNT = 1});
+  Tap(Cell(number));
+  EXPECT_EQ(Collected(Item::BINGOS), 1);
+  game->Wait(1.1);
+  EXPECT_NE(Stamp(number), "Daub_active");
+  EXPECT_NE(game->Text(Cell(number) + "/Text"), "WIN!");
+  game->Wait(0.15);
+  EXPECT_EQ(Stamp(number), "Daub_active");
+  EXPECT_EQ(game->Text(Cell(number) + "/Text"), "WIN!");
+  game->Wait(0.3);
+  Shot("instant-win");
 }
 
 TEST_F(RoundTable, AnInstantBingoOnAHiddenTicketLeavesTheShownOneItsClaim) {

@@ -58,7 +58,13 @@ void TicketNumber::Init(Ticket& owner, int cellSuite, int cellPosition, int cell
 
 Node TicketNumber::Show(std::string_view overlay) {
   Node shown = TryFind(overlay);
-  if (!shown) shown = node().Instantiate(fmt::format("round/card/cell/{}", overlay));
+  if (!shown) {
+    shown = node().Instantiate(fmt::format("round/card/cell/{}", overlay));
+    // The daub pictures wear the player's dauber style; the instant bingo keeps a colour of its own.
+    const bool daub = overlay == "Daub" || overlay == "RandomDaub";
+    if (daub || overlay == "InstantBingo") shown.SetPicture(DaubPicture());
+    if (daub) shown.SetColor(DaubColor());
+  }
   shown.SetActive(true);
   return shown;
 }
@@ -67,13 +73,6 @@ void TicketNumber::Hide(std::string_view overlay) {
   if (const Node shown = TryFind(overlay)) shown.SetActive(false);
 }
 
-Node TicketNumber::ShowDaub(std::string_view clip) {
-  const Node daub = Show("Daub");
-  daub.SetPicture(DaubPicture());
-  daub.SetColor(DaubColor());
-  daub.Trigger(clip);
-  return daub;
-}
 
 void TicketNumber::StrikeNumber() {
   if (daubed) return;
@@ -108,7 +107,7 @@ void TicketNumber::GoodDaub() {
   node().SetInteractable(false);
   node().Set("daubed", true);
   const int xp = core::GameSettings::instance->daubRewardInXp * (DoubleXP ? 2 : 1);
-  ShowDaub("Daub_active").Find("Text").SetText(fmt::format("+{}  XP", xp));
+  Show("Daub").Find("Text").SetText(fmt::format("+{}  XP", xp));
 
   if (treasureChest) {
     OpenTreasureChest();
@@ -122,6 +121,8 @@ void TicketNumber::GoodDaub() {
     EventManager::TriggerAchievement(core::AchievementType::PUZZLES_COMPLETE);
   } else if (instantBingo) {
     UseInstantBingo();
+  } else {
+    Show("Daub").Trigger("Daub_active");
   }
 }
 
@@ -142,13 +143,16 @@ void TicketNumber::OpenTreasureChest() {
 void TicketNumber::UseInstantBingo() {
   Show("InstantBingo").Trigger("InstantBingoUse");
   ticket->InstantBingoClicked();
-  After(kInstantBingoSeconds, [this] { Find("Text").SetText("WIN!"); });
+  After(kInstantBingoSeconds, [this] {
+    Show("Daub").Trigger("Daub_active");
+    Find("Text").SetText("WIN!");
+  });
 }
 
 void TicketNumber::WrongDaub() {
   Log::Info("StrikeResult : failed");
   striked = !striked;
-  ShowDaub(striked ? "Daub_wrong" : "Default");
+  Show("Daub").Trigger(striked ? "Daub_wrong" : "Default");
   const char* const square = treasureChest  ? "TreasureChest"
                              : bonusSquare  ? "BonusSquare"
                              : puzzleSquare ? "PuzzleSquare"

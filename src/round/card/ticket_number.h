@@ -50,7 +50,6 @@ class TicketNumber : public Component {
   // Few cells ever show most overlays, so each is made when it is first shown.
   Node Show(std::string_view overlay);
   void Hide(std::string_view overlay);
-  Node ShowDaub(std::string_view clip);
   void PlaceSquare(std::string_view overlay);
   Node OpenSquare(std::string_view overlay);
   void GoodDaub();

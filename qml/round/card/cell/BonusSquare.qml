@@ -2,4 +2,5 @@
 SpecialSquare {
     objectName: "BonusSquare"
     kind: "bonus"
+    deep: "#8a3bd0"
 }

@@ -28,6 +28,11 @@ Item {
         Picture { anchors.fill: parent; picture: "Items/Effects/shine"; mask: stamp.picture; tint: Qt.lighter(stamp.tint, 1.7) }
     }
     Picture { id: cross; anchors { fill: parent; margins: 6 } visible: false; opacity: 0.55; picture: "Items/Squares/wrong" }
+    // A good daub ends a wrong one, also where a square opens in place of the stamp.
+    Connections {
+        target: root.cell
+        function onDaubedChanged() { if (root.cell.daubed) cross.visible = false; }
+    }
     Plate {
         id: xp
         anchors.horizontalCenter: parent.horizontalCenter

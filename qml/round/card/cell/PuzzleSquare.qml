@@ -2,4 +2,5 @@
 SpecialSquare {
     objectName: "PuzzleSquare"
     kind: "puzzle"
+    deep: "#1c8a45"
 }

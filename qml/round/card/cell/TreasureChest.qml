@@ -6,6 +6,7 @@ SpecialSquare {
     id: root
     objectName: "TreasureChest"
     kind: "chest"
+    deep: "#a04f1c"
 
     Picture {
         id: reward
