@@ -35,7 +35,9 @@ def render():
         "random_daub": place(bolt(), scale=0.68),
     }
     for name, (draw, _) in SQUARES.items():
-        pictures[name] = draw()
+        # The instant bingo's emblem is the player's dauber.
+        if name != "instant":
+            pictures[name] = draw()
         pictures[f"{name}_cell"] = special_cell(name)
     for name, picture in pictures.items():
         save_item(f"Squares/{name}", 104, picture)
