@@ -184,7 +184,8 @@ TEST_F(RoundTable, TheFreeDaubAndTheInstantSquareWearTheChosenDauber) {
   EXPECT_EQ(free.Picture(), "Items/Daubers/7");
   EXPECT_EQ(instant.Picture(), "Items/Daubers/7");
   const Color tint = free.Get<Color>("tint");
-  for (const auto channel : {&Color::r, &Color::g, &Color::b}) EXPECT_NEAR(tint.*channel, midnight.*channel, 1e-3);
+  for (const auto channel : {&Color::r, &Color::g, &Color::b})
+    EXPECT_NEAR(tint.*channel, midnight.*channel, 1e-3);
   // The square keeps a colour of its own, so that it never passes for a daub.
   EXPECT_NE(instant.Get<Color>("tint"), tint);
 }

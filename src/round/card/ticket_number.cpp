@@ -73,7 +73,6 @@ void TicketNumber::Hide(std::string_view overlay) {
   if (const Node shown = TryFind(overlay)) shown.SetActive(false);
 }
 
-
 void TicketNumber::StrikeNumber() {
   if (daubed) return;
   if (core::Menu::Current()->IsVibrateOn()) core::Vibration::Vibrate(kBuzzMilliseconds);
