@@ -248,6 +248,24 @@ TEST_F(Store, APurchaseWhoseCreditDidNotReachTheDiskWithItsDeliveryIsCreditedOnc
   }
 }
 
+TEST_F(Store, APackOfSeveralKindsReachesTheDiskInOneSave) {
+  LaunchAsRegular([](PlayerProfile& record) { record.TotalGames = 3; });
+  const int held = player().PowerupCount[5];
+  WaitToSee("NewPlayerDeal");
+  game->Wait(1);
+  Tap("Offer/bg");
+  auto& store = providedService<SettingsStore>.get();
+  store = std::make_shared<FailingSettings>(store, FailingSettings::KilledAfterTheRecordsSave);
+  Tap("Confirm");
+  game->Wait(2);
+
+  Restart();
+  game->Wait(3);
+  EXPECT_EQ(player().Coins, 5000 + 3000);
+  EXPECT_EQ(player().Gems, 100 + 30);
+  EXPECT_EQ(player().PowerupCount[5], held + 1);
+  EXPECT_EQ(Settings().GetString("sandbox.pendingPurchases"), "{}");
+}
 TEST_F(Store, ADamagedListOfPendingPurchasesIsSetAsideAndBuyingGoesOn) {
   constexpr char damaged[] = R"({"1": "com.zozovadorudazu.coinpack2", "2)";
   LaunchAsRegular([&](PlayerProfile&) { Settings().SetString("sandbox.pendingPurchases", damaged); });

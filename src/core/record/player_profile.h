@@ -31,6 +31,14 @@ class PlayerProfile : public PlayerData {
   void InitPowerups();
   // False when there is no current record or the store refused the write.
   static bool SaveUserToMemory();
+  // While one lives, saves wait for its end, so that changes made together reach the disk in one write.
+  class SavedTogether {
+   public:
+    SavedTogether();
+    ~SavedTogether();
+    SavedTogether(const SavedTogether&) = delete;
+    SavedTogether& operator=(const SavedTogether&) = delete;
+  };
   // The stored record, migrated and made current. Null, with no current record, when there is none.
   static std::shared_ptr<PlayerProfile> LoadUserFromMemory();
 

@@ -1,5 +1,6 @@
 // The record on the device: saving, loading and the migration of older saves.
 #include <algorithm>
+#include <utility>
 
 #include "core/data/json_view.h"
 #include "core/record/game_factory.h"
@@ -50,10 +51,25 @@ std::shared_ptr<PlayerProfile> PlayerProfile::FromJson(std::string_view text) {
   return record;
 }
 
+namespace {
+int savesHeld = 0;
+bool saveAsked = false;
+}  // namespace
+
+PlayerProfile::SavedTogether::SavedTogether() { ++savesHeld; }
+
+PlayerProfile::SavedTogether::~SavedTogether() {
+  if (--savesHeld == 0 && std::exchange(saveAsked, false)) SaveUserToMemory();
+}
+
 bool PlayerProfile::SaveUserToMemory() {
   if (!Instance) {
     Log::Warning("There is no player record to save");
     return false;
+  }
+  if (savesHeld > 0) {
+    saveAsked = true;
+    return true;
   }
   return Settings().SetString(kStorageKey, Instance->ToJson());
 }

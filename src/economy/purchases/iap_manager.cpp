@@ -74,8 +74,11 @@ void IAPManager::OnPurchaseFailed(const Product& product, std::string_view reaso
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const Purchase& purchase) {
   if (!PlayerProfile::Instance) return PurchaseProcessingResult::Pending;
-  if (!WasCredited(*PlayerProfile::Instance, purchase.transactionId) && !Credit(purchase))
-    return PurchaseProcessingResult::Pending;
+  if (!WasCredited(*PlayerProfile::Instance, purchase.transactionId)) {
+    // A pack of several kinds and its id in one write: a kill between two would lose the rest for good.
+    const PlayerProfile::SavedTogether together;
+    if (!Credit(purchase)) return PurchaseProcessingResult::Pending;
+  }
   const bool saved = PlayerProfile::SaveUserToMemory();
   return saved && Settings().Flush() ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
@@ -98,7 +101,6 @@ bool IAPManager::Credit(const Purchase& purchase) {
   Log::Info("ProcessPurchase: PASS. Product: '{}'", product.id);
   core::SoundManager::Instance->PlayOneShotClipAt("Sounds/Effects/purchaseSFX");
   PlayerProfile& player = *PlayerProfile::Instance;
-  // Before the credit, so that the first save that holds the credit holds this too.
   RememberCredited(player, purchase.transactionId);
   if (credit->coins > 0) menu->UpdateCoin(credit->coins, true, player.Coins);
   if (credit->gems > 0) menu->UpdateGem(credit->gems, true, player.Gems);
