@@ -168,7 +168,8 @@ TEST_F(RecordTest, MissingKeysReadAsZeroAndMissingEntriesAsInANewRecord) {
   EXPECT_TRUE(player->GetUsersCityByModelId(0)->IsNewlyUnlocked());
 }
 
-TEST_F(RecordTest, StoredChoicesOutOfRangeActAsTheirDefaults) {
+// Only the ticket count is brought to its nearest end; the other choices fall back to a new player's.
+TEST_F(RecordTest, StoredChoicesOutOfRangeAreBroughtIntoRange) {
   const auto choices = [](const PlayerProfile& player) {
     return std::vector{player.GetSelectedDaub(), player.GetCardLevel(), player.GetNoOfCardBought(),
                        static_cast<int>(player.GetPassivePowerUp())};
@@ -176,9 +177,11 @@ TEST_F(RecordTest, StoredChoicesOutOfRangeActAsTheirDefaults) {
   EXPECT_THAT(choices(*Load(R"({"SelectedDaub":11,"cardLevel":4,"noOfCardBought":4,"passivePowerUp":5})")),
               ElementsAre(11, 4, 4, 5));
   EXPECT_THAT(choices(*Load(R"({"SelectedDaub":12,"cardLevel":5,"noOfCardBought":5,"passivePowerUp":6})")),
-              ElementsAre(0, 1, 1, -1));
+              ElementsAre(0, 1, 4, -1));
   EXPECT_THAT(choices(*Load(R"({"SelectedDaub":-1,"cardLevel":0,"noOfCardBought":0,"passivePowerUp":-2})")),
               ElementsAre(0, 1, 1, -1));
+  EXPECT_EQ(Load(R"({"noOfCardBought":2147483647})")->GetNoOfCardBought(), 4);
+  EXPECT_EQ(Load(R"({"noOfCardBought":-3})")->GetNoOfCardBought(), 1);
 }
 
 TEST_F(RecordTest, TextThatIsNotARecordIsKeptAsideAndLoadsAsNone) {

@@ -1,6 +1,7 @@
 // A new record, the stored choices, the timers, the dauber and the small statistics.
 #include "core/record/player_profile.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -63,7 +64,7 @@ void PlayerProfile::InitPowerups() { PowerupCount = GameConfig::Instance->Initia
 
 int PlayerProfile::GetSelectedDaub() const { return InRangeOr(SelectedDaub, 0, kDauberStyles - 1, 0); }
 int PlayerProfile::GetCardLevel() const { return InRangeOr(cardLevel, 1, kMaxCardLevel, 1); }
-int PlayerProfile::GetNoOfCardBought() const { return InRangeOr(noOfCardBought, 1, kMaxTickets, 1); }
+int PlayerProfile::GetNoOfCardBought() const { return std::clamp(noOfCardBought, 1, kMaxTickets); }
 
 PassivePowerupType PlayerProfile::GetPassivePowerUp() const {
   return static_cast<PassivePowerupType>(InRangeOr(passivePowerUp, 0, kPassivePowerupKinds - 1, -1));

@@ -51,7 +51,7 @@ class PlayerProfile : public PlayerData {
   // Turns an older version's flat arrays into city records, and gives a record without cities its first.
   void CheckForTransfer();
 
-  // --- Stored choices; one that is out of range reads as a new player's ---
+  // --- Stored choices; one out of range reads as a new player's, a ticket count as the nearest ---
   int GetSelectedDaub() const;
   int GetCardLevel() const;
   int GetNoOfCardBought() const;
