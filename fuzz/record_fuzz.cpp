@@ -3,10 +3,19 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/config/game_config.h"
 #include "core/record/player_profile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using bingo::core::GameConfig;
   using bingo::core::PlayerProfile;
+  // A damaged value reads as in a new record, whose power-up stock comes from a configuration; the built-in
+  // one is not linked here.
+  static const bool configured = [] {
+    GameConfig::Instance = GameConfig{};
+    return true;
+  }();
+  (void)configured;
   const auto record = PlayerProfile::FromJson({reinterpret_cast<const char*>(data), size});
   if (!record) return 0;
   record->CheckForTransfer();

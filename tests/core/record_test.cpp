@@ -145,10 +145,9 @@ TEST_F(RecordTest, OddValuesNeverMakeTheSaveUnreadable) {
 
 TEST_F(RecordTest, MissingKeysReadAsZeroAndMissingEntriesAsInANewRecord) {
   GameConfig::Instance->InitialPowerupCount = {1, 2, 3, 4, 5, 6};
-  const auto player = Load(R"({"Icon":7,"PowerupCount":[9,null],"Coins":3e9,"Gems":5.0,"other":[1]})");
+  const auto player = Load(R"({"Icon":7,"PowerupCount":[9,null],"Gems":5.0,"other":[1]})");
   ASSERT_TRUE(player);
   EXPECT_EQ(player->Level, 0);
-  EXPECT_EQ(player->Coins, INT_MAX);
   EXPECT_EQ(player->Gems, 5);
   EXPECT_EQ(player->AchievementUnlockedStatus[AchievementType::PUZZLES_COMPLETE], -1);
   EXPECT_TRUE(player->AchievementUnlockedStatus.empty());
@@ -184,18 +183,77 @@ TEST_F(RecordTest, StoredChoicesOutOfRangeAreBroughtIntoRange) {
   EXPECT_EQ(Load(R"({"noOfCardBought":-3})")->GetNoOfCardBought(), 1);
 }
 
+// One value that an operator mistyped, or another version wrote in its own way, costs that value alone.
+TEST_F(RecordTest, ADamagedValueReadsAsInANewRecordAndEveryOtherIsKept) {
+  GameConfig::Instance->InitialPowerupCount = {1, 2, 3, 4, 5, 6};
+  auto player = PlayerProfile::Create("G_1");
+  player->Level = 7;
+  player->Coins = 9000;
+  player->passivePowerUp = 2;
+  player->fcmID = "secret";
+  UsersCity& city = player->AddUsersCity(GameFactory::CreateNewCityForUser(2));
+  city.ShadowCardCollected(6, 2);
+  city.IncrementBingoCount(Enumerators::bingoType::Normal, 5);
+  city.GetSavedPuzzle().puzzlesSaved = {true, false};
+  const Json record = Json::parse(player->ToJson());
+  const Json city2 = record["ownedCities"][0];
+
+  const struct {
+    std::string at;
+    Json damaged, reads;
+    std::string warning;  // empty for none
+  } cases[] = {
+      {"/AmountOfCoinsGivenByAdmin", "500", 0, "AmountOfCoinsGivenByAdmin: expected a whole number"},
+      {"/Level", "7", 1, "Level: expected a whole number"},
+      {"/passivePowerUp", true, -1, "passivePowerUp: expected a whole number"},
+      {"/UserName", 5, "Guest", "UserName: expected a text"},
+      {"/HasCompletedInitialTransfer", "no", true, "HasCompletedInitialTransfer: expected true or false"},
+      {"/XP", 1.5, 0, "XP: expected a whole number"},
+      {"/Coins", 3e9, 0, "Coins: out of range"},
+      {"/lastLoginTime", 1e19, 0, "lastLoginTime: out of range"},
+      {"/gamePlayTime", 1e39, 0, "gamePlayTime: out of range"},
+      {"/Coins", nullptr, 0, ""},  // null is how both databases say "no value"
+      {"/PowerupCount", Json::array({3, "x", 5}), Json::array({3, 2, 5}),
+       "PowerupCount[1]: expected a whole"},
+      {"/PowerupCount", Json::array({3}), Json::array({3}), ""},
+      {"/DaubsUnlocked", 1, record["DaubsUnlocked"], "DaubsUnlocked: expected a list"},
+      {"/starSetJson", 5, {{"collectedMilestones", Json::array()}}, "starSetJson: expected an object"},
+      {"/ownedCities/0/totalBingoCount", "5", 0, "ownedCities[0].totalBingoCount: expected a whole number"},
+      {"/ownedCities/0/SavedPuzzle/puzzlesSaved/0", 1, false,
+       "ownedCities[0].SavedPuzzle.puzzlesSaved[0]: expected true or false"},
+      {"/ownedCities", Json::array({3, city2, nullptr}), Json::array({city2}),
+       "ownedCities[0]: expected an object"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.at + " = " + test.damaged.dump());
+    const testing::LogCapture warnings;
+    const Json::json_pointer at(test.at);
+    Json text = record;
+    text[at] = test.damaged;
+
+    const auto loaded = Load(text.dump());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(PlayerProfile::Instance.get(), loaded.get());
+    Json expected = record;
+    expected[at] = test.reads;
+    EXPECT_EQ(Json::parse(loaded->ToJson()), expected);
+    EXPECT_TRUE(warnings.Contains(test.warning.empty() ? "Profile value" : test.warning));
+    EXPECT_EQ(warnings.Contains("player record:"), !test.warning.empty());
+    EXPECT_FALSE(warnings.Contains("secret"));
+    EXPECT_FALSE(Settings().HasKey(PlayerProfile::kDamagedStorageKey));
+  }
+}
+
 TEST_F(RecordTest, TextThatIsNotARecordIsKeptAsideAndLoadsAsNone) {
-  for (const std::string& text : std::vector<std::string>{
-           R"({"fcmID":"secret)", "null", "[]", "7", R"({"fcmID":"secret","Coins":"many"})", R"({"XP":1.5})",
-           R"({"XP":1e999})", R"({"ownedCities":[{"SavedPuzzle":{"puzzlesSaved":[1]}}]})",
-           R"({"ownedCities":[3]})", std::string(100'000, '[') + std::string(100'000, ']')}) {
+  for (const std::string& text :
+       std::vector<std::string>{R"({"fcmID":"secret)", "null", "[]", "7", R"("UseId")", R"({"XP":1e999})",
+                                std::string(100'000, '[') + std::string(100'000, ']')}) {
     SCOPED_TRACE(text.substr(0, 60));
     PlayerProfile::Create("earlier");
     EXPECT_FALSE(Load(text));
     EXPECT_FALSE(PlayerProfile::Instance);
     EXPECT_EQ(Settings().GetString(PlayerProfile::kDamagedStorageKey), text);
   }
-  EXPECT_TRUE(log.Contains("ownedCities[0].SavedPuzzle.puzzlesSaved[0]: expected true or false"));
   EXPECT_FALSE(log.Contains("secret"));
 }
 

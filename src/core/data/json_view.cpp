@@ -82,9 +82,10 @@ std::int64_t JsonView::Long() const {
 
 float JsonView::Float() const {
   constexpr double kLimit = std::numeric_limits<float>::max();
-  const double real = Expect(value_ && value_->is_number(), "a number").get<double>();
-  return static_cast<float>(std::clamp(real, -kLimit, kLimit));
+  return static_cast<float>(std::clamp(Number(), -kLimit, kLimit));
 }
+
+double JsonView::Number() const { return Expect(value_ && value_->is_number(), "a number").get<double>(); }
 
 bool JsonView::Bool() const { return Expect(value_ && value_->is_boolean(), "true or false").get<bool>(); }
 

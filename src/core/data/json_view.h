@@ -40,6 +40,8 @@ class JsonView {
   int Int() const;
   std::int64_t Long() const;
   float Float() const;
+  // Any number, for a reader that checks the range itself.
+  double Number() const;
   bool Bool() const;
   std::string Text() const;
   // "#rrggbb".

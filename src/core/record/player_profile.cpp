@@ -36,28 +36,32 @@ Current<PlayerProfile> PlayerProfile::Instance;
 std::shared_ptr<PlayerProfile> PlayerProfile::Create(std::string userId) {
   auto record = std::make_shared<PlayerProfile>();
   Instance = record;
-  record->UserName = "Guest";
+  record->MakeNew();
   record->UseId = std::move(userId);
-  record->FBId = "none";
-  record->Level = 1;
-  record->noOfCardBought = 1;
-  record->cardLevel = 1;
-  record->passivePowerUp = -1;
-  record->TotalTimePlayed = "00:00:00";
-  record->AchievementUnlockedStatus.Grow(kAchievementTypes);
-  record->AchievementCollectedStatus.Grow(kAchievementStages);
-  record->currentCityCompletedIndex = -1;
-  record->currentCityCompletedStatus.Grow(GameConst::MAX_LEVELS);
-  record->CurrentCityUnlocked = -1;
-  record->CitiesVisitedCount.Grow(GameConst::MAX_LEVELS);
-  record->NewUnlockedShadowCardIndex = -1;
-  record->secondUnlockedShadowCardIndex = -1;
-  record->DaubsUnlocked.Grow(kDauberStyles);
-  record->PassivePowerupUsed.Grow(GameConst::MAX_PASSIVE_POWER_UP);
-  record->SelectedDaubColor.Grow(3);
-  record->HasCompletedInitialTransfer = true;
-  record->InitPowerups();
   return record;
+}
+
+void PlayerProfile::MakeNew() {
+  UserName = "Guest";
+  FBId = "none";
+  Level = 1;
+  noOfCardBought = 1;
+  cardLevel = 1;
+  passivePowerUp = -1;
+  TotalTimePlayed = "00:00:00";
+  AchievementUnlockedStatus.Grow(kAchievementTypes);
+  AchievementCollectedStatus.Grow(kAchievementStages);
+  currentCityCompletedIndex = -1;
+  currentCityCompletedStatus.Grow(GameConst::MAX_LEVELS);
+  CurrentCityUnlocked = -1;
+  CitiesVisitedCount.Grow(GameConst::MAX_LEVELS);
+  NewUnlockedShadowCardIndex = -1;
+  secondUnlockedShadowCardIndex = -1;
+  DaubsUnlocked.Grow(kDauberStyles);
+  PassivePowerupUsed.Grow(GameConst::MAX_PASSIVE_POWER_UP);
+  SelectedDaubColor.Grow(3);
+  HasCompletedInitialTransfer = true;
+  InitPowerups();
 }
 
 void PlayerProfile::InitPowerups() { PowerupCount = GameConfig::Instance->InitialPowerupCount; }

@@ -45,8 +45,8 @@ class PlayerProfile : public PlayerData {
   std::string ToJson() const;
   // The same without the push token.
   std::string ToLogText() const;
-  // From the text alone: not migrated and not made current. Null, with an error logged, for a text that is
-  // not a record.
+  // From the text alone: not migrated and not made current. A value that cannot be read reads as in a new
+  // record, with a warning. Null, with an error logged, for a text that is not a record.
   static std::shared_ptr<PlayerProfile> FromJson(std::string_view text);
   // Turns an older version's flat arrays into city records, and gives a record without cities its first.
   void CheckForTransfer();
@@ -124,6 +124,8 @@ class PlayerProfile : public PlayerData {
   bool CollectMilestone(int setIndex, int milestoneIndex);
 
  private:
+  // Gives every stored field a new player's value, the account's id aside.
+  void MakeNew();
   StarSetJson& CountedStars();
 
   Enumerators::cityType currentCityType_ = Enumerators::cityType::None;

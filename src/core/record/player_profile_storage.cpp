@@ -41,9 +41,11 @@ std::string PlayerProfile::ToLogText() const {
 }
 
 std::shared_ptr<PlayerProfile> PlayerProfile::FromJson(std::string_view text) {
+  PlayerProfile fresh;
+  fresh.MakeNew();
   auto record = std::make_shared<PlayerProfile>();
   try {
-    ReadRecord(text, *record);
+    ReadRecord(text, *record, fresh);
   } catch (const DataError& error) {
     Log::Error("{}", error.what());
     return nullptr;
