@@ -133,12 +133,64 @@ TEST_F(Accounts, AReinstallGetsBackWhatWasMirrored) {
   EXPECT_EQ(Player().Level, 3);
 }
 
-TEST_F(Accounts, ACloudRecordThatDoesNotParseIsKeptAndTheStoredOnePlays) {
-  PrepareDevice("phone", Veteran(kGuest));
-  cloud.Write({"guest_users", kGuest}, R"({"Coins":"plenty","UseId":"G_driver"})");
-  StartOnMap();
-  EXPECT_EQ(Settings().GetString("CloudProfileDataDamaged"), R"({"Coins":"plenty","UseId":"G_driver"})");
-  EXPECT_EQ(CloudNode({"guest_users", kGuest, "Coins"}), 1000);
+// Whichever copy holds the damage, the player stays at level 7 with 9,000 coins, and no new record takes the
+// place of either copy.
+TEST_F(Accounts, ADamagedValueCostsThatValueAloneInEitherCopy) {
+  const struct {
+    const char* key;
+    json damaged, reads;
+    bool warned;
+  } damages[] = {
+      {"AmountOfCoinsGivenByAdmin", "500", 0, true},
+      {"Gems", 1e10, 0, true},
+      {"PowerupCount", json::array({4}), json::array({4}), false},
+      {"TotalGames", nullptr, 0, false},
+  };
+  const CloudPath node{"guest_users", kGuest};
+  for (const bool inCloud : {true, false}) {
+    for (const auto& [key, damaged, reads, warned] : damages) {
+      SCOPED_TRACE(fmt::format("{} {} in the {} copy", key, damaged.dump(), inCloud ? "cloud" : "stored"));
+      const json record =
+          Veteran(kGuest, {{"Level", 7}, {"Coins", 9000}, {"TypeOfCoinCurrencySupport", 2}, {key, damaged}});
+      PrepareDevice("phone", inCloud ? json() : record);
+      if (inCloud) cloud.Write(node, record.dump());
+      const LogCapture run;
+      StartOnMap();
+      for (const json& copy : {StoredRecord(), CloudNode(node)}) {
+        EXPECT_EQ(copy["Level"], 7);
+        EXPECT_EQ(copy["Coins"], 9000);
+        EXPECT_EQ(copy[key], reads);
+      }
+      EXPECT_EQ(run.Contains(fmt::format("player record: {}: ", key)), warned);
+    }
+  }
+}
+
+// A node that holds no record at all is kept as it stands while the device plays without it, and once mended
+// it is not lost to a record that was made new meanwhile.
+TEST_F(Accounts, ACloudNodeThatIsNoRecordIsKeptAsideAndNeverOverwritten) {
+  const CloudPath node{"guest_users", kGuest};
+  const std::string typedByHand = R"("UseId G_driver, Coins 9000")";
+  for (const json& stored : {Veteran(kGuest), json()}) {
+    SCOPED_TRACE(stored.dump());
+    PrepareDevice("phone", stored);
+    cloud.Write(node, typedByHand);
+    for (int start = 0; start < 2; ++start) {
+      StartOnMap();
+      Earn(5);
+      game->Wait(1);
+      EXPECT_EQ(StoredRecord()["Level"], stored.is_null() ? 1 : 3);
+      EXPECT_EQ(StoredRecord()["Coins"], Player().Coins);
+      EXPECT_EQ(Settings().GetString("CloudProfileDataDamaged"), typedByHand);
+      EXPECT_EQ(cloud.Read(node), typedByHand);
+    }
+
+    cloud.Write(node, Veteran(kGuest).dump());
+    StartOnMap();
+    EXPECT_EQ(Player().Level, 3);
+    EXPECT_EQ(Player().Coins, stored.is_null() ? 1000 : 1010);
+    EXPECT_EQ(CloudNode(node)["Coins"], Player().Coins);
+  }
 }
 
 TEST_F(Accounts, ChangesFollowTheAccountFromGuestToSocialAndBack) {

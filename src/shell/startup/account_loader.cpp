@@ -11,19 +11,11 @@ namespace {
 using core::PlayerProfile;
 using online::FirebaseHelper;
 
-// Where a cloud record that cannot be read is kept before a sound one takes its place.
+// Where the device keeps a copy of a cloud text that is no record at all.
 constexpr char kDamagedCloudRecordKey[] = "CloudProfileDataDamaged";
-
-Record RecordIn(const std::string& text) {
-  if (text.size() <= 4 || text.find("UseId") == std::string::npos) return nullptr;
-  const Record record = PlayerProfile::FromJson(text);
-  if (!record) {
-    Settings().SetString(kDamagedCloudRecordKey, text);
-    Settings().Flush();
-    Log::Error("The cloud record cannot be read; it is kept under {}", kDamagedCloudRecordKey);
-  }
-  return record;
-}
+// The account whose record on the device was made new while its node held no record. Once the node is
+// mended, the record there plays.
+constexpr char kMadeWithoutCloudKey[] = "ProfileDataMadeWithoutCloud";
 
 std::string LogText(const Record& record) { return record ? record->ToLogText() : std::string(); }
 
@@ -39,6 +31,15 @@ void MarkTutorialDone() {
 }
 
 }  // namespace
+
+AccountLoader::NodeRecord AccountLoader::RecordIn(const std::string& text) {
+  if (text.size() <= 4 || text.find("UseId") == std::string::npos) return {};
+  if (Record record = PlayerProfile::FromJson(text)) return {std::move(record)};
+  Settings().SetString(kDamagedCloudRecordKey, text);
+  Settings().Flush();
+  Log::Error("The cloud record cannot be read; it is kept under {}", kDamagedCloudRecordKey);
+  return {.unreadable = true};
+}
 
 void AccountLoader::loadUserProfile(Account account) {
   if (std::exchange(busy_, true)) return;
@@ -75,11 +76,18 @@ bool AccountLoader::PlayStoredRecord() {
   return true;
 }
 
-void AccountLoader::Merge(const Record& cloud) {
+void AccountLoader::Merge(const NodeRecord& node) {
+  const Record& cloud = node.record;
   Log::Info("LoadUserData : Json Load: {}", LogText(cloud));
+  if (node.unreadable) return PlayWithoutCloud();
   if (!cloud) return WithoutCloudRecord();
   MarkTutorialDone();
-  PlayerProfile::Instance = MergeRecords(account_, PlayerProfile::LoadUserFromMemory(), cloud);
+  Record stored = PlayerProfile::LoadUserFromMemory();
+  if (stored && Settings().GetString(kMadeWithoutCloudKey) == account_.id) {
+    Log::Warning("The record on this device was made while the cloud's could not be read; the cloud's plays");
+    stored = nullptr;
+  }
+  PlayerProfile::Instance = MergeRecords(account_, stored, cloud);
   PlayerProfile::SaveUserToMemory();
   Upload();
   if (PlayerProfile::Instance.Share() != cloud) {
@@ -100,6 +108,14 @@ void AccountLoader::WithoutCloudRecord() {
   Settle(true);
 }
 
+// Any record written to the node would take the place of the one that an operator may still mend there.
+void AccountLoader::PlayWithoutCloud() {
+  Log::Warning("The account's cloud record is left as it stands; this device plays without it");
+  if (PlayStoredRecord()) return;
+  Settings().SetString(kMadeWithoutCloudKey, account_.id);
+  MakeNewPlayer(false);
+}
+
 void AccountLoader::AddNewPlayer(bool online) {
   Log::Info("Check internet connection in the addNewPlayer function is: {}", online ? "True" : "False");
   if (online) Log::Info("New User : {}", account_.id);
@@ -109,16 +125,22 @@ void AccountLoader::AddNewPlayer(bool online) {
         Cloud().GetReference(FirebaseHelper::GUEST_USERS).Child(FirebaseHelper::getGuestUserId()),
         &AccountLoader::AddSocialPlayer);
   }
-  // It is not claimed here: a blank record with a social id would win the next merge, against the real one.
-  PlayerProfile::Create(account_.id)->ProfileCreatedDate =
-      ShortDate(online ? Calendar::LocalNow() : Calendar::UtcNow());
-  PlayerProfile::SaveUserToMemory();
-  Settings().Flush();
-  if (online) Upload();
-  Settle(online);
+  MakeNewPlayer(online);
 }
 
-void AccountLoader::AddSocialPlayer(const Record& guest) {
+// Also for the account's node when `upload` is set; else for this device alone.
+void AccountLoader::MakeNewPlayer(bool upload) {
+  // It is not claimed here: a blank record with a social id would win the next merge, against the real one.
+  PlayerProfile::Create(account_.id)->ProfileCreatedDate =
+      ShortDate(upload ? Calendar::LocalNow() : Calendar::UtcNow());
+  PlayerProfile::SaveUserToMemory();
+  Settings().Flush();
+  if (upload) Upload();
+  Settle(upload);
+}
+
+void AccountLoader::AddSocialPlayer(const NodeRecord& node) {
+  const Record& guest = node.record;
   Log::Info("Inside New User : {}", LogText(guest));
   Log::Info("Inside New User Total Coins : {}", guest ? guest->TotalCoins : 0);
   if (guest && guest->TotalCoins >= 1) {
@@ -144,6 +166,7 @@ void AccountLoader::Upload() const { AccountNode().SetRawJsonValueAsync(PlayerPr
 
 void AccountLoader::Settle(bool inCloud) {
   busy_ = true;
+  if (inCloud) Settings().DeleteKey(kMadeWithoutCloudKey);
   PlayerProfile::Instance->LaunchTime = Calendar::UtcNow();
   listener_.OnAccountSettled(inCloud);
 }

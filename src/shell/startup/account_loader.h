@@ -30,15 +30,24 @@ class AccountLoader {
   bool PlayStoredRecord();
 
  private:
-  using Step = void (AccountLoader::*)(const Record&);
+  // What a node holds: a record, none, or a text that is no record at all, which has been kept aside.
+  struct NodeRecord {
+    Record record;
+    bool unreadable = false;
+  };
+  using Step = void (AccountLoader::*)(const NodeRecord&);
+
+  static NodeRecord RecordIn(const std::string& text);
 
   void AfterProbe(void (AccountLoader::*next)(bool online));
   void ReadRecord(const DatabaseReference& node, Step next);
   void ReadAccount(bool online);
-  void Merge(const Record& cloud);
+  void Merge(const NodeRecord& node);
   void WithoutCloudRecord();
+  void PlayWithoutCloud();
   void AddNewPlayer(bool online);
-  void AddSocialPlayer(const Record& guest);
+  void MakeNewPlayer(bool upload);
+  void AddSocialPlayer(const NodeRecord& node);
   DatabaseReference AccountNode() const;
   void Upload() const;
   void Settle(bool inCloud);
