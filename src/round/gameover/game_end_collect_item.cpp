@@ -1,19 +1,13 @@
 #include "round/gameover/game_end_collect_item.h"
 
-#include "core/common/game_const.h"
-#include "core/common/saturate.h"
-#include "core/config/game_config.h"
 #include "core/events/event_manager.h"
 #include "core/menu/menu.h"
 #include "core/popups/popup_left_to_right.h"
-#include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
 #include "online/social/fb_helper.h"
-#include "platform/engine/random.h"
 #include "platform/services/app_config.h"
-#include "round/flow/game_controller.h"
 #include "round/gameover/game_end_rewards.h"
-#include "round/gameover/item_records.h"
+#include "round/gameover/round_rewards.h"
 #include "round/gameover/round_summary.h"
 #include "round/powerups/powerup_system.h"
 
@@ -21,23 +15,10 @@ namespace bingo::round {
 namespace {
 
 using core::EventManager;
-using core::PlayerProfile;
 using Kind = core::CollectedItemType;
 
 constexpr char collectAudio[] = "Sounds/Effects/collectAudio";
 constexpr char collectAndShareAudio[] = "Sounds/Effects/collectAndShareAudio";
-
-PayoutTerms TermsOfRound() {
-  const core::GameConfig& config = *core::GameConfig::Instance;
-  const int cityId = CurrentCityId();
-  const core::CityModel* city = config.GetCityModel(cityId);
-  const auto charm = Scene::FindAny<PowerupSystem>()->CurrentPassivePowerupType;
-  return {.cityId = cityId,
-          .basePayoutPerCard = city ? city->GetBasePayoutPerCard() : 0,
-          .ticketBasePrice = config.TicketBasePrice,
-          .ticketsInRoom = Scene::Find<GameController>()->ticketCounter,
-          .doubleWinning = charm == core::PassivePowerupType::DOUBLE_WINNING};
-}
 
 const char* NameOf(Kind kind) {
   switch (kind) {
@@ -69,10 +50,11 @@ void GameEndCollectItem::Init(Kind type, int amount) {
   if (type == Kind::CHEST_OPEN_POWERUP_ITEM) return GrantPowerups();
 
   const RoundTally& tally = GameEndRewards::Tally();
-  const PayoutTerms terms = TermsOfRound();
   const std::string text = fmt::format("{} {}", amount, NameOf(type));
-  payout_ = PayoutFor(type, amount, tally, terms);
-  node().Set("doubled", terms.doubleWinning && payout_ != Payout{});
+  payout_ = RewardOf(type, amount);
+  const bool doubleWinning =
+      Scene::FindAny<PowerupSystem>()->CurrentPassivePowerupType == core::PassivePowerupType::DOUBLE_WINNING;
+  node().Set("doubled", doubleWinning && payout_ != Payout{});
   ShowAward(ItemPicture(type), text);
   ShowRewards(type == Kind::TREASURE_CHESTS ? tally[Kind::CHEST_OPEN_POWERUP_ITEM] : 0);
   if (type == Kind::BINGOS || type == Kind::FOURCORNER_BINGOS) {
@@ -82,16 +64,11 @@ void GameEndCollectItem::Init(Kind type, int amount) {
 }
 
 void GameEndCollectItem::GrantPowerups() {
-  using core::PowerupType;
-  const int kind = Random::Range(static_cast<int>(PowerupType::RANDOM_DAUB),
-                                 static_cast<int>(PowerupType::BONUS_SQUARE) + 1);
-  auto& counts = PlayerProfile::Instance->PowerupCount;
-  counts.Add(kind, collectedAmount);
-  EventManager::TriggerUpdateIntArrayValueEvent(core::FBKeys::POWERUP_COUNT, counts.values());
-  collectedType = static_cast<Kind>(static_cast<int>(Kind::POWERUP_INSTANT_BINGO) + kind);
+  const core::PowerupType kind = GrantChestPowerups(collectedAmount);
+  collectedType = static_cast<Kind>(static_cast<int>(Kind::POWERUP_INSTANT_BINGO) + static_cast<int>(kind));
 
-  const std::string text = fmt::format("{} {}", collectedAmount, GetTitle(static_cast<PowerupType>(kind)));
-  ShowAward(fmt::format("Items/Powerups/{}", kind), text);
+  const std::string text = fmt::format("{} {}", collectedAmount, GetTitle(kind));
+  ShowAward(fmt::format("Items/Powerups/{}", static_cast<int>(kind)), text);
   FBShareTitle = "Power-Up";
   FBShareDescription = fmt::format("You Got {} Power-up from Treasure Chest", text);
 }
@@ -117,13 +94,8 @@ void GameEndCollectItem::Collect(bool share) {
   if (std::exchange(collected_, true)) return;
   EventManager::TriggerCollectPlaceNotification(core::ItemCollectedPlace::GAME_END_ITEM, collectedType,
                                                 collectedAmount);
-  const auto menu = core::Menu::Current();
-  if (payout_.coins > 0) menu->UpdateCoin(payout_.coins, true, PlayerProfile::Instance->Coins);
-  const int gems = PlayerProfile::Instance->Gems;
-  // A purse at its limit turns the chest's gems away rather than hold more than it may.
-  const bool gemsFit = core::SaturatingAdd(gems, payout_.gems) <= core::GameConst::MAX_GEMS;
-  if (payout_.gems > 0 && !gemsFit) menu->ShowMaxGemPopUp();
-  if (payout_.gems > 0 && gemsFit) menu->UpdateGem(payout_.gems, true, gems);
+  const bool gemsFit = PayReward(payout_);
+  if (payout_.gems > 0 && !gemsFit) core::Menu::Current()->ShowMaxGemPopUp();
   node().Parent().Call("showPaid", {payout_.coins > 0, payout_.gems > 0 && gemsFit});
   Log::Info("Collected Event Trigerred");
   node().GetComponent<core::PopupLeftToRight>()->Close();

@@ -1,24 +1,18 @@
 #include "round/gameover/level_bar.h"
 
-#include "core/events/event_manager.h"
+#include <fmt/core.h>
+
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
 #include "core/tuning/game_settings.h"
-#include "round/gameover/xp_rules.h"
+#include "round/gameover/level_record.h"
 
 namespace bingo::round {
 namespace {
 
-using core::EventManager;
-using core::FBKeys;
 using core::PlayerProfile;
 
 int Span() { return core::GameSettings::instance->XP_RequiredToReachNextLevel(); }
-
-void PublishProgress(float progress) {
-  PlayerProfile::Instance->CurrentLevelProgress = progress;
-  EventManager::TriggerUpdateFloatValueEvent(FBKeys::CURRENT_LEVEL_PROGRESS, progress);
-}
 
 }  // namespace
 
@@ -42,20 +36,11 @@ Routine LevelBar::FillTo(float target) {
 }
 
 float LevelBar::LevelUp(float remainingProgress) {
-  PlayerProfile& player = *PlayerProfile::Instance;
   core::SoundManager::Instance->PlayLevelUp();
-  player.GetStarCount();
-
-  const int span = Span();
-  ++player.Level;
-  const int nextSpan = Span();
-  // Before the level is saved, so that no save pairs the new level with the old progress.
-  player.CurrentLevelProgress = nextSpan == -1 ? kTop : 0;
-  EventManager::TriggerUpdateIntValueEvent(FBKeys::LEVEL, player.Level);
-  PublishProgress(player.CurrentLevelProgress);
+  const float target = RaiseLevel(remainingProgress);
   ShowLabels();
   ShowBadge(true);
-  return nextSpan == -1 ? kTop : CarriedProgress(remainingProgress, span, nextSpan);
+  return target;
 }
 
 void LevelBar::Rewind() {
@@ -64,7 +49,7 @@ void LevelBar::Rewind() {
 }
 
 void LevelBar::StoreProgress(float progress) {
-  PublishProgress(progress);
+  StoreLevelProgress(progress);
   Rewind();
 }
 

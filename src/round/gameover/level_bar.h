@@ -1,4 +1,4 @@
-// The game-over screen's level bar, and the record's level and progress that it moves.
+// The game-over screen's level bar; the record's side of it is in level_record.h.
 #pragma once
 
 #include "platform/engine/node.h"
