@@ -1,6 +1,9 @@
 // The end of a round. Most tests set what the round brought, so that every figure is known.
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+#include <numeric>
+
 #include "core/common/game_const.h"
 #include "core/config/game_config.h"
 #include "core/events/event_manager.h"
@@ -58,6 +61,19 @@ class GameOverFlow : public RoundFlowTest {
     for (const auto& [kind, value] : items) EventManager::TriggerCollectItemNotification(kind, value);
     Scene::FindAny<round::PowerupSystem>()->CurrentPassivePowerupType = charm;
     Scene::Find<round::GameController>()->GameOver();
+  }
+  // Every kind of item that pays.
+  void EndRoundWithEverything(PassivePowerupType charm = PassivePowerupType::NONE) {
+    EndRoundWith({{Kind::BINGOS, 2},
+                  {Kind::FOURCORNER_BINGOS, 1},
+                  {Kind::CHEST_OPEN_COINS, 20},
+                  {Kind::CHEST_OPEN_GEMS, 3},
+                  {Kind::CHEST_OPEN_POWERUP_ITEM, 1},
+                  {Kind::BONUS_SQUARES, 3},
+                  {Kind::PUZZLE_SQUARES, 2},
+                  {Kind::SHADOW_CARDS, 1},
+                  {Kind::DAUBS, 30}},
+                 charm);
   }
   // Waits until the next popup has come to rest, and answers its heading.
   std::string NextPopup(std::string_view shot) {
@@ -122,16 +138,7 @@ TEST_F(GameOverFlow, EveryRewardHasItsPopupAndTheCrownDoublesIt) {
     EXPECT_FALSE(game->CanTap("RewardPopup/Collect")) << "a second press";
     EXPECT_EQ(Player().Coins, coins += prize);
   };
-  EndRoundWith({{Kind::BINGOS, 2},
-                {Kind::FOURCORNER_BINGOS, 1},
-                {Kind::CHEST_OPEN_COINS, 20},
-                {Kind::CHEST_OPEN_GEMS, 3},
-                {Kind::CHEST_OPEN_POWERUP_ITEM, 1},
-                {Kind::BONUS_SQUARES, 3},
-                {Kind::PUZZLE_SQUARES, 2},
-                {Kind::SHADOW_CARDS, 1},
-                {Kind::DAUBS, 30}},
-               PassivePowerupType::DOUBLE_WINNING);
+  EndRoundWithEverything(PassivePowerupType::DOUBLE_WINNING);
   game->Wait(1.1);
   Shot("verdict");
 
@@ -247,6 +254,17 @@ TEST_F(GameOverFlow, TheTopLevelIsReachedAndThenOnlyGathersXp) {
   EXPECT_EQ(Saved()->XP, 200) << "both rounds";
 }
 
+TEST_F(GameOverFlow, LeavingAtOnceClimbsToTheTopLevelAndNoFurther) {
+  StartRoundAt(-2, 99.9f);
+  EndRoundWith({{Kind::DAUBS, 20}});
+  game->Wait(0.5);
+  game->Back();
+  WaitForScene("Map");
+  EXPECT_EQ(Saved()->Level, TopLevel());
+  EXPECT_EQ(Saved()->CurrentLevelProgress, 99);
+  EXPECT_EQ(Saved()->XP, 20 * GameConfig::Instance->DAUB_REWARD);
+}
+
 TEST_F(GameOverFlow, ANewShadowCardPaysGemsAndADuplicateLeavesNoMarkBehind) {
   StartRound([](PlayerProfile& player) { player.IncreaseUserCityShadowcardCount(0, 2, 1); });
   const int gems = Player().Gems;
@@ -326,6 +344,120 @@ TEST_F(GameOverFlow, AnAchievementUnlockedHereIsAnnouncedAndCountedOnce) {
   EXPECT_EQ(Saved()->AchievementsCompleted, completed + 1);
   EXPECT_EQ(Player().Gems, gems) << "paid only when collected";
 }
+
+// Where and how a player may leave the end screen before it has shown everything.
+enum class Moment { BeforeTheRecords, WithAPopupWaiting, DuringTheBar, AtTheEnd };
+enum class Way { Leave, BackKey, InstantGame };
+
+class LeaveTheEndScreen : public GameOverFlow, public ::testing::WithParamInterface<std::tuple<Moment, Way>> {
+ protected:
+  // Before the second data folder goes.
+  ~LeaveTheEndScreen() override { Quit(); }
+
+  // It climbs more than one level.
+  void PlayTheRound() {
+    StartRoundAt(1, 50);
+    Player().NewUnlockedShadowCardIndex = 0;
+    EndRoundWithEverything();
+  }
+  void WaitFor(Moment moment) {
+    switch (moment) {
+      case Moment::BeforeTheRecords:
+        game->Wait(0.5);
+        return;
+      case Moment::WithAPopupWaiting:
+        NextPopup("leave_bingo");
+        Tap("RewardPopup/Collect");
+        NextPopup("leave_corners");
+        return;
+      case Moment::DuringTheBar:
+        WaitUntil("the first level-up", [&] {
+          TryTap("RewardPopup/Collect");
+          return game->Sees("NewLevel") && game->Text("NewLevel") == "2";
+        });
+        return;
+      case Moment::AtTheEnd:
+        CollectRewards();
+        return;
+    }
+  }
+  // Answers the scene that the way leads to.
+  std::string LeaveBy(Way way) {
+    switch (way) {
+      case Way::Leave:
+        game->Tap("Bottombar/Leave");
+        return "Map";
+      case Way::BackKey:
+        game->Back();
+        return "Map";
+      case Way::InstantGame:
+        game->Tap("Bottombar/Play");
+        game->Wait(1);
+        game->Tap("InstantGamePopup/Play");
+        return "Level1";
+    }
+    return {};
+  }
+  // The saved record, without what the clock writes. Which power-up a chest held is drawn when it is
+  // paid, so only their sum is kept.
+  static nlohmann::json Record() {
+    const auto saved = Saved();
+    auto json = nlohmann::json::parse(saved->ToJson());
+    for (const char* key :
+         {"lastLoginTime", "dailyRewardTime", "gamePlayTime", "TotalTimePlayed", "PowerupCount"})
+      json.erase(key);
+    const auto& counts = saved->PowerupCount.values();
+    json["powerups"] = std::accumulate(counts.begin(), counts.end(), 0);
+    return json;
+  }
+
+  TempFolder again;
+};
+
+TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
+  const auto [moment, way] = GetParam();
+  PlayTheRound();
+  CollectRewards();
+  auto watched = Record();
+  ASSERT_GT(watched["Level"].get<int>(), 2);
+  Tap("GotoMap");
+  WaitForScene("Map");
+  const auto onTheMap = Record();
+
+  // The same round again, from the same start.
+  Quit();
+  options.dataDir = again.path();
+  PlayTheRound();
+  WaitFor(moment);
+  const std::string next = LeaveBy(way);
+  game->Wait(0.1);
+  auto left = Record();
+  if (way == Way::InstantGame) {
+    // The instant game takes its own gems before the scene goes.
+    watched["Gems"] = watched["Gems"].get<int>() - GameConfig::Instance->instantGameCostInGems;
+  }
+  EXPECT_EQ(left, watched) << nlohmann::json::diff(watched, left).dump();
+  WaitForScene(next, 3);
+  Shot("left_the_end_screen");
+  // The next round charges for its tickets at once.
+  if (way != Way::InstantGame) {
+    EXPECT_EQ(Record(), onTheMap) << nlohmann::json::diff(onTheMap, Record()).dump();
+  }
+}
+
+std::string NameOf(const ::testing::TestParamInfo<LeaveTheEndScreen::ParamType>& info) {
+  constexpr const char* kMoments[] = {"BeforeTheRecords", "WithAPopupWaiting", "DuringTheBar", "AtTheEnd"};
+  constexpr const char* kWays[] = {"Leave", "BackKey", "InstantGame"};
+  return fmt::format("{}_{}", kMoments[static_cast<int>(std::get<0>(info.param))],
+                     kWays[static_cast<int>(std::get<1>(info.param))]);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, LeaveTheEndScreen,
+                         ::testing::Combine(::testing::Values(Moment::BeforeTheRecords,
+                                                              Moment::WithAPopupWaiting, Moment::DuringTheBar,
+                                                              Moment::AtTheEnd),
+                                            ::testing::Values(Way::Leave, Way::BackKey, Way::InstantGame)),
+                         NameOf);
 
 }  // namespace
 }  // namespace bingo::testing

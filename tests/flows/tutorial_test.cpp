@@ -122,6 +122,40 @@ TEST_F(TutorialFlow, WithoutALevelUpTheTalkSkipsItsLines) {
   ExpectAnOrdinaryMapAfterTheRound();
 }
 
+TEST_F(TutorialFlow, TheBackKeyDuringTheTalkKeepsWhatTheRoundBrought) {
+  const auto firstRound = [&] {
+    Start();
+    Listen(6);
+    EnterCity(0);
+    WaitForPlay();
+    PlayRound();
+  };
+  const auto record = [] {
+    const PlayerProfile& player = Player();
+    return std::tuple{player.XP,    player.Level, player.CurrentLevelProgress,
+                      player.Coins, player.Gems,  player.GetLevelBingos(0)};
+  };
+  TempFolder watched;
+  options.dataDir = watched.path();
+  firstRound();
+  HearRemarks();
+  Tap("GotoMap");
+  WaitForScene("Map");
+  const auto heard = record();
+  EXPECT_GT(Player().Level, 1);
+
+  Quit();
+  options.dataDir = data.path();
+  firstRound();
+  WaitUntil("the talk", [&] {
+    TryTap("RewardPopup/Collect");
+    return game->Sees(kRemark);
+  });
+  game->Back();
+  WaitForScene("Map");
+  EXPECT_EQ(record(), heard);
+}
+
 // Online, the next start finds the account in the cloud and counts the tutorial as done; offline it resumes.
 class QuitTheWelcome : public TutorialFlow, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
 

@@ -9,6 +9,7 @@
 #include "platform/engine/scene.h"
 #include "room/client/appwarp.h"
 #include "round/balls/ball_holder.h"
+#include "round/gameover/game_over_controller.h"
 #include "round/scene/game_message.h"
 #include "round/seat/player.h"
 
@@ -41,6 +42,10 @@ void GameController::RequestInstantBingo(int ticketId) { appwarp->RequestInstant
 
 void GameController::LeaveRoom() {
   Log::Info("LeaveRoomCalled");
+  // Every way out of the scene comes through here, and the end screen may still be counting out the round.
+  if (currentState == core::GameState::GAME_OVER) {
+    if (const auto screen = Scene::FindAny<GameOverController>()) screen->Settle();
+  }
   appwarp->LeaveRoom();
 }
 
@@ -52,7 +57,7 @@ void GameController::NextMatch() {
   const bool easy = core::PlayerProfile::Instance->TotalGames <= kLastEasyGame;
   core::GameStats::EasyGame = easy;
   if (!easy) core::GameStats::InstantGame = false;
-  appwarp->LeaveRoom();
+  LeaveRoom();
 
   AdManager::SetInterType(AdManager::AdType::PLAY_AGAIN);
   if (AdManager::ShowInterstitial()) return;

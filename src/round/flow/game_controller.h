@@ -38,6 +38,7 @@ class GameController : public Component, public room::RoundClient {
   // The verdict has been handled when these return.
   void RequestBingoCheck(int ticketId);
   void RequestInstantBingo(int ticketId);
+  // After the round, pays first what its end screen has yet to pay.
   void LeaveRoom();
   void DestroyRoom();
   // Plays again: after an advertisement when one has loaded, in which case the menu calls AfterAd.

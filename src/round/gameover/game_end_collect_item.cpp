@@ -90,6 +90,10 @@ void GameEndCollectItem::ShowRewards(int powerups) const {
   rewards.SetActive(true);
 }
 
+void GameEndCollectItem::Settle() {
+  if (!std::exchange(collected_, true)) PayReward(payout_);
+}
+
 void GameEndCollectItem::Collect(bool share) {
   if (std::exchange(collected_, true)) return;
   EventManager::TriggerCollectPlaceNotification(core::ItemCollectedPlace::GAME_END_ITEM, collectedType,

@@ -14,6 +14,8 @@ class GameEndCollectItem : public Component {
   void Init(core::CollectedItemType type, int amount);
   // Acts once.
   void Collect(bool share);
+  // Pays as if collected, unless it has been, and leaves the sequence where it is.
+  void Settle();
 
  protected:
   void Awake() override;

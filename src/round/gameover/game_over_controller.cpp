@@ -68,8 +68,7 @@ void GameOverController::OnDisable() {
 void GameOverController::Phase1() {
   if (const auto chart = Scene::FindAny<TicketChart>(); chart && chart->isOpen) chart->Enter();
   const RoundTally& tally = GameEndRewards::Tally();
-  doubleXp_ = Scene::FindAny<PowerupSystem>()->CurrentPassivePowerupType == PassivePowerupType::DOUBLE_XP;
-  xpLines_ = XpBreakdown(tally, *core::GameSettings::instance, doubleXp_);
+  CountXp();
   const bool won = tally[Kind::BINGOS] > 0;
   node().Set("won", won);
   if (!won) GameCanvas().Find("BingoFox").SetPicture("Mascot/bust_neutral");
@@ -78,7 +77,15 @@ void GameOverController::Phase1() {
   Invoke(&GameOverController::Phase2, 1);
 }
 
+// The charm goes with the end screen, so the XP is counted while it is still on.
+void GameOverController::CountXp() {
+  if (std::exchange(xpCounted_, true)) return;
+  doubleXp_ = Scene::FindAny<PowerupSystem>()->CurrentPassivePowerupType == PassivePowerupType::DOUBLE_XP;
+  xpLines_ = XpBreakdown(GameEndRewards::Tally(), *core::GameSettings::instance, doubleXp_);
+}
+
 void GameOverController::Phase2() {
+  if (settled_) return;
   if (collectedItem == -1) MoveCast("side");
   const auto kind = static_cast<Kind>(++collectedItem);
   if (kind > Kind::PUZZLE_SQUARES) {

@@ -1,6 +1,7 @@
 // The end of a round, in four phases: statistics, reward popups, XP and level, shadow cards and the way on.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ class GameOverController : public Component, public progression::GameOverTutoria
   // Resource paths. May be called while the screen is hidden.
   void SetupGameOverImages(std::string_view cityPlate, std::string_view charIcon);
   void GoToMap();
+  // For a player who leaves before the end: pays at once, and saves, all that the sequence has yet to pay,
+  // a waiting popup's prize and the level-ups included, and stops it. Once; nothing is paid twice.
+  void Settle();
 
   // --- For the first-run tutorial, whose dialogue paces the last two phases ---
   void ChangeDialogue(int counter, std::string_view dialogue) override;
@@ -36,6 +40,7 @@ class GameOverController : public Component, public progression::GameOverTutoria
   static constexpr double frameDelay = 0.3;
 
   void Phase1();
+  void CountXp();
   // One kind of item a call; a reward popup holds the next call back until it is collected.
   void Phase2();
   void ShowCollectItemPopup(core::CollectedItemType type, int amount);
@@ -50,7 +55,12 @@ class GameOverController : public Component, public progression::GameOverTutoria
   Routine Phase3_SubPhase3(float target);  // the bar's fill
   float LevelUp(float remainingProgress);
   void FinishLevel(double pause);
+  void AddRoundXp(int xp);
   void ResumeDialogue();
+
+  // --- game_over_controller_settle.cpp ---
+  void SettleItems();
+  void SettleXp();
 
   // The host, the mascot and the win-condition banner belong to the scene around the screen.
   Node GameCanvas() const { return node().Parent().Parent(); }
@@ -59,11 +69,16 @@ class GameOverController : public Component, public progression::GameOverTutoria
 
   LevelBar levelBar_;
   std::vector<XpLine> xpLines_;
+  bool xpCounted_ = false;
   bool doubleXp_ = false;
   int collectedItem = -1;
   int totalXPGained = 0;
+  // Where the running fill takes the bar in the record's level.
+  std::optional<float> barTarget_;
+  bool xpAdded_ = false;
   bool leveledUp_ = false;
   bool ended_ = false;
+  bool settled_ = false;
 };
 
 }  // namespace bingo::round

@@ -16,6 +16,7 @@ using core::SoundManager;
 using progression::TutorialManager;
 
 void GameOverController::Phase3() {
+  if (settled_) return;
   node().Set("paying", true);
   const Node panel = Find("CollectList");
   panel.Set("multiplier", XpMultiplier(GameEndRewards::Tally()));
@@ -55,9 +56,12 @@ Routine GameOverController::Phase3_SubPhase2() {
 }
 
 Routine GameOverController::ShowLevel() {
+  // In the tutorial this runs on the dialogue's routine, which settling the round does not stop.
   co_await Seconds(2 * frameDelay);
+  if (settled_) co_return;
   levelBar_.Show();
   co_await Seconds(frameDelay);
+  if (settled_) co_return;
   const int span = core::GameSettings::instance->XP_RequiredToReachNextLevel();
   if (span == -1) {
     levelBar_.ShowTop();
@@ -69,9 +73,10 @@ Routine GameOverController::ShowLevel() {
 }
 
 Routine GameOverController::Phase3_SubPhase3(float target) {
+  barTarget_ = target;
   co_await levelBar_.FillTo(target);
   while (target >= 100) {
-    target = LevelUp(target - 100);
+    barTarget_ = target = LevelUp(target - 100);
     co_await Seconds(2 * frameDelay);
     levelBar_.Rewind();
     co_await levelBar_.FillTo(target);
@@ -88,15 +93,20 @@ float GameOverController::LevelUp(float remainingProgress) {
 }
 
 void GameOverController::FinishLevel(double pause) {
-  core::Menu::Current()->UpdateXPSlider();
-  PlayerProfile& player = *PlayerProfile::Instance;
-  core::EventManager::TriggerUpdateIntValueEvent(core::FBKeys::XP, core::AddTo(player.XP, totalXPGained));
+  AddRoundXp(totalXPGained);
   if (InTutorial()) {
     // After a level-up the dialogue has been going on, and asks for the end screen itself.
     if (leveledUp_) return;
     ResumeDialogue();
   }
   Invoke(&GameOverController::Phase4, pause);
+}
+
+void GameOverController::AddRoundXp(int xp) {
+  xpAdded_ = true;
+  core::Menu::Current()->UpdateXPSlider();
+  core::EventManager::TriggerUpdateIntValueEvent(core::FBKeys::XP,
+                                                 core::AddTo(PlayerProfile::Instance->XP, xp));
 }
 
 void GameOverController::ResumeDialogue() {

@@ -1,5 +1,8 @@
 #include "round/gameover/shadow_card_panel.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/menu/menu.h"
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
@@ -8,20 +11,38 @@
 #include "round/scene/level_setting.h"
 
 namespace bingo::round {
+namespace {
 
-void ShowShadowCards(const Node& panel, const LevelSetting& setting) {
-  core::PlayerProfile& player = *core::PlayerProfile::Instance;
-  // A duplicate's mark goes too; left behind, it would pay for the same slot of another city.
+using core::PlayerProfile;
+
+// The slots of the cards that the round won for the first time. Clears both marks: a duplicate's goes too,
+// since left behind it would pay for the same slot of another city.
+std::vector<int> TakeNewShadowCards(int city) {
+  PlayerProfile& player = *PlayerProfile::Instance;
   const int first = std::exchange(player.NewUnlockedShadowCardIndex, -1);
   const int second = std::exchange(player.secondUnlockedShadowCardIndex, -1);
+  std::vector<int> slots;
+  for (int slot = 0; slot < core::GameConst::SHADOW_CARD_PER_LEVEL; ++slot) {
+    const bool marked = slot == first || slot == second;
+    if (marked && player.GetUserCityShadowcardCount(city, ShadowCardId(city, slot)) == 1)
+      slots.push_back(slot);
+  }
+  return slots;
+}
+
+}  // namespace
+
+void ShowShadowCards(const Node& panel, const LevelSetting& setting) {
+  PlayerProfile& player = *PlayerProfile::Instance;
   const int city = CurrentCityId();
+  const std::vector<int> won = TakeNewShadowCards(city);
 
   panel.Set("held", player.GetLevelShadowCardUnlocked(city));
   panel.SetActive(true);
   for (int slot = 0; slot < core::GameConst::SHADOW_CARD_PER_LEVEL; ++slot) {
     const Node card = panel.Find(fmt::format("Card{}", slot));
     const int copies = player.GetUserCityShadowcardCount(city, ShadowCardId(city, slot));
-    const bool isNew = copies == 1 && (slot == first || slot == second);
+    const bool isNew = std::ranges::find(won, slot) != won.end();
     const auto& pictures = copies > 0 ? setting.city.ShadowCardsUnlocked : setting.city.ShadowCardsLocked;
     card.Find("CardImage").SetPicture(pictures.at(slot));
     card.Find("Title").SetText(copies > 0 ? setting.ShadowCardItems.names.at(slot) : "???");
@@ -33,7 +54,14 @@ void ShowShadowCards(const Node& panel, const LevelSetting& setting) {
     core::SoundManager::Instance->PlayShadowCard();
     core::Menu::Current()->ShowRewardEffect(card.CanvasPosition(), setting.city.shadowCardReward.at(slot));
   }
-  core::PlayerProfile::SaveUserToMemory();
+  PlayerProfile::SaveUserToMemory();
+}
+
+void PayNewShadowCards(const LevelSetting& setting) {
+  for (const int slot : TakeNewShadowCards(CurrentCityId())) {
+    core::Menu::Current()->UpdateGem(setting.city.shadowCardReward.at(slot), true,
+                                     PlayerProfile::Instance->Gems);
+  }
 }
 
 }  // namespace bingo::round

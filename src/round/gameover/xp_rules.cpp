@@ -52,6 +52,12 @@ std::vector<XpLine> XpBreakdown(const RoundTally& tally, const core::GameSetting
   return lines;
 }
 
+int TotalXp(const std::vector<XpLine>& lines) {
+  int total = 0;
+  for (const XpLine& line : lines) core::AddTo(total, line.xp);
+  return total;
+}
+
 float ProgressTarget(float progress, int xp, int span) { return Percent(XpAt(progress, span) + xp, span); }
 
 float CarriedProgress(float remainingProgress, int span, int nextSpan) {

@@ -26,6 +26,7 @@ struct XpLine {
 int XpMultiplier(const RoundTally& tally);
 // The kinds that earned something, in the order shown.
 std::vector<XpLine> XpBreakdown(const RoundTally& tally, const core::GameSettings& settings, bool doubleXp);
+int TotalXp(const std::vector<XpLine>& lines);
 
 // Progress is in percent of a level; `span` is the XP that the level takes. A target of 100 or more levels
 // up.

@@ -108,12 +108,13 @@ void MenuCanvas::InstantGame() {
 void MenuCanvas::GotoInstantGame(int cityModelId) {
   if (gameStarted || core::Transition::IsLeavingScene()) return;
   PlayerProfile& player = *PlayerProfile::Instance;
-  SoundManager::Instance->PlayOneShotWithDelay(instantGameSFX, 1, 0.5f);
-  UpdateGem(GameConfig::Instance->instantGameCostInGems, false, player.Gems);
+  // First, so that a round that has just ended is paid before the new one is charged.
   if (InGame()) {
     currentState = GameState::GAME_INIT;
     LeaveRoom();
   }
+  SoundManager::Instance->PlayOneShotWithDelay(instantGameSFX, 1, 0.5f);
+  UpdateGem(GameConfig::Instance->instantGameCostInGems, false, player.Gems);
   player.SetCurrentCityClicked(cityModelId);
   GameStats::InstantGame = true;
   bottomBar_.SetPlayAvailable(false);
