@@ -3,10 +3,12 @@
 
 #include "core/common/game_stats.h"
 #include "core/config/game_config.h"
+#include "core/events/event_manager.h"
 #include "flows/round_flow_test.h"
 #include "platform/engine/engine.h"
 #include "platform/services/settings_store.h"
 #include "progression/tutorial/dialogues.h"
+#include "round/flow/game_controller.h"
 
 namespace bingo::testing {
 namespace {
@@ -119,6 +121,39 @@ TEST_F(TutorialFlow, WithoutALevelUpTheTalkSkipsItsLines) {
   }
   EXPECT_THAT(HearRemarks(), ElementsAre(0, 1, 2, 3, 7));
   EXPECT_EQ(Player().Level, 1);
+  ExpectAnOrdinaryMapAfterTheRound();
+}
+
+TEST_F(TutorialFlow, TheTalkComesBackAtEveryLevelUp) {
+  Start();
+  Listen(6);
+  EnterCity(0);
+  WaitForPlay();
+  // Two levels' worth, and not three.
+  const auto& table = Config().XP_ToReachLevel;
+  const int daubs = (table.at(3) - table.at(1)) / Config().DAUB_REWARD + 1;
+  ASSERT_LT(daubs * Config().DAUB_REWARD, table.at(4) - table.at(1));
+  core::EventManager::TriggerCollectItemNotification(core::CollectedItemType::RESET, 0);
+  core::EventManager::TriggerCollectItemNotification(core::CollectedItemType::DAUBS, daubs);
+  Scene::Find<round::GameController>()->GameOver();
+
+  WaitToSee(kRemark);
+  for (int line = 0; line < Dialogues::kLevelBarLine; ++line) {
+    Tap(kLayer);
+    game->Wait(1);
+  }
+  const auto talksAt = [&](const char* level) {
+    WaitUntil(level, [&] { return game->Sees("NewLevel") && game->Text("NewLevel") == level; });
+    game->Wait(0.1);
+    return game->Sees(kRemark) && game->CanTap(kLayer);
+  };
+  EXPECT_TRUE(talksAt("2"));
+  // Nothing in the talk hides it between level-ups, so the test does, to see it come back.
+  game->See("Tutorial/Dialogue").node.SetActive(false);
+  game->See(kLayer).node.SetActive(false);
+  EXPECT_TRUE(talksAt("3"));
+  Shot("remark_second_level");
+  EXPECT_THAT(HearRemarks(), ElementsAre(4, 5, 6, 7));
   ExpectAnOrdinaryMapAfterTheRound();
 }
 

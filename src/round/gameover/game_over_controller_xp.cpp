@@ -88,7 +88,8 @@ Routine GameOverController::Phase3_SubPhase3(float target) {
 float GameOverController::LevelUp(float remainingProgress) {
   const float target = levelBar_.LevelUp(remainingProgress);
   core::Menu::Current()->UpdateXPSlider();
-  if (!std::exchange(leveledUp_, true) && InTutorial()) ResumeDialogue();
+  leveledUp_ = true;
+  if (InTutorial()) ResumeDialogue();
   return target;
 }
 
