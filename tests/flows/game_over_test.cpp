@@ -347,7 +347,7 @@ TEST_F(GameOverFlow, AnAchievementUnlockedHereIsAnnouncedAndCountedOnce) {
 
 // Where and how a player may leave the end screen before it has shown everything.
 enum class Moment { BeforeTheRecords, WithAPopupWaiting, DuringTheBar, AtTheEnd };
-enum class Way { Leave, BackKey, InstantGame };
+enum class Way { Leave, BackKey, InstantGame, Suspend, LogIn };
 
 class LeaveTheEndScreen : public GameOverFlow, public ::testing::WithParamInterface<std::tuple<Moment, Way>> {
  protected:
@@ -395,6 +395,16 @@ class LeaveTheEndScreen : public GameOverFlow, public ::testing::WithParamInterf
         game->Wait(1);
         game->Tap("InstantGamePopup/Play");
         return "Level1";
+      case Way::Suspend:
+        // A phone may end a suspended game without a word.
+        game->SetPaused(true);
+        return "Level1";
+      case Way::LogIn:
+        game->Tap("Topbar/Menu");
+        game->Wait(0.5);
+        game->Tap("Sidebar/Social");
+        game->Tap("Confirm");
+        return "Map";
     }
     return {};
   }
@@ -436,18 +446,39 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
     // The instant game takes its own gems before the scene goes.
     watched["Gems"] = watched["Gems"].get<int>() - GameConfig::Instance->instantGameCostInGems;
   }
+  if (way == Way::LogIn) {
+    // The account that logs in takes over the guest's record.
+    WaitForScene("Splash");
+    WaitForScene(next);
+    left = Record();
+    // and the login earns its award.
+    for (const char* key : {"UseId", "FBId", "UserName", "FacebookLogin", "deviceName",
+                            "AchievementUnlockedStatus", "AchievementsCompleted"}) {
+      left.erase(key);
+      watched.erase(key);
+    }
+  }
   EXPECT_EQ(left, watched) << nlohmann::json::diff(watched, left).dump();
   WaitForScene(next, 3);
   Shot("left_the_end_screen");
+  if (way == Way::Suspend) {
+    game->SetPaused(false);
+    EXPECT_TRUE(game->Sees("GotoMap")) << "back to the end screen, through";
+    game->Wait(10);
+    Shot("resumed_end_screen");
+    EXPECT_EQ(Record(), watched) << "nothing is paid twice";
+    Tap("GotoMap");
+    WaitForScene("Map");
+  }
   // The next round charges for its tickets at once.
-  if (way != Way::InstantGame) {
+  if (way != Way::InstantGame && way != Way::LogIn) {
     EXPECT_EQ(Record(), onTheMap) << nlohmann::json::diff(onTheMap, Record()).dump();
   }
 }
 
 std::string NameOf(const ::testing::TestParamInfo<LeaveTheEndScreen::ParamType>& info) {
   constexpr const char* kMoments[] = {"BeforeTheRecords", "WithAPopupWaiting", "DuringTheBar", "AtTheEnd"};
-  constexpr const char* kWays[] = {"Leave", "BackKey", "InstantGame"};
+  constexpr const char* kWays[] = {"Leave", "BackKey", "InstantGame", "Suspend", "LogIn"};
   return fmt::format("{}_{}", kMoments[static_cast<int>(std::get<0>(info.param))],
                      kWays[static_cast<int>(std::get<1>(info.param))]);
 }
@@ -456,7 +487,8 @@ INSTANTIATE_TEST_SUITE_P(At, LeaveTheEndScreen,
                          ::testing::Combine(::testing::Values(Moment::BeforeTheRecords,
                                                               Moment::WithAPopupWaiting, Moment::DuringTheBar,
                                                               Moment::AtTheEnd),
-                                            ::testing::Values(Way::Leave, Way::BackKey, Way::InstantGame)),
+                                            ::testing::Values(Way::Leave, Way::BackKey, Way::InstantGame,
+                                                              Way::Suspend, Way::LogIn)),
                          NameOf);
 
 }  // namespace

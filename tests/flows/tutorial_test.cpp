@@ -179,16 +179,35 @@ TEST_F(TutorialFlow, TheBackKeyDuringTheTalkKeepsWhatTheRoundBrought) {
   const auto heard = record();
   EXPECT_GT(Player().Level, 1);
 
+  TempFolder suspended;
+  for (const TempFolder* folder : {&data, &suspended}) {
+    const bool suspend = folder == &suspended;
+    SCOPED_TRACE(suspend ? "suspended" : "the back key");
+    Quit();
+    options.dataDir = folder->path();
+    firstRound();
+    WaitUntil("the talk", [&] {
+      TryTap("RewardPopup/Collect");
+      return game->Sees(kRemark);
+    });
+    if (!suspend) {
+      game->Back();
+      WaitForScene("Map");
+      EXPECT_EQ(record(), heard);
+      continue;
+    }
+    // A phone may end a suspended game without a word; one that comes back hears the rest and is paid no
+    // more.
+    game->SetPaused(true);
+    EXPECT_EQ(record(), heard);
+    game->SetPaused(false);
+    Shot("tutorial_resumed");
+    HearRemarks();
+    Tap("GotoMap");
+    WaitForScene("Map");
+    EXPECT_EQ(record(), heard);
+  }
   Quit();
-  options.dataDir = data.path();
-  firstRound();
-  WaitUntil("the talk", [&] {
-    TryTap("RewardPopup/Collect");
-    return game->Sees(kRemark);
-  });
-  game->Back();
-  WaitForScene("Map");
-  EXPECT_EQ(record(), heard);
 }
 
 // Online, the next start finds the account in the cloud and counts the tutorial as done; offline it resumes.

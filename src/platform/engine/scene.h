@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/event.h"
 
 namespace bingo::inline platform {
 
@@ -15,6 +16,9 @@ class Scene {
   // Replaces the scene with qml/app/<name>.qml at the end of the frame.
   static void Load(std::string_view name);
   static const std::string& Name();
+  // Raised when a load is about to replace the scene, while all of it still stands. A quit raises nothing:
+  // it pauses first.
+  static inline Event<> Leaving;
 
   // The scene's nameless root: instantiate under it, or find a path from it.
   static Node Root();

@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
 #include "platform/qt/item_tree.h"
 #include "platform/qt/items/picture.h"
 #include "platform/qt/items/viewport.h"
@@ -165,6 +166,7 @@ void Stage::OpenSceneFromText(const std::string& name, const QByteArray& qml) {
 }
 
 void Stage::OpenScene(const std::string& name, QQmlComponent& type) {
+  if (sceneRoot_) Scene::Leaving.Raise();
   CloseScene();
   Reshape();
   sceneName_ = name;

@@ -56,6 +56,8 @@ void GameOverController::OnEnable() {
   Scene::Find<LevelSetup>()->characterParent.SetActive(true);
   Invoke(&GameOverController::Phase1, frameDelay);
   EventManager::AddCollectPlaceListener(this, &GameOverController::OnItemCollected);
+  // Whatever loads the next scene: a login from the menu, a connection popup, and the ways out of the round.
+  Scene::Leaving.Add(this, &GameOverController::Settle);
   GameCanvas().Find(kHost).Find("Title").SetActive(false);
   GameCanvas().Find("BingoWinConditionFitter/BingoWinCondition").SetActive(false);
 }
@@ -63,9 +65,22 @@ void GameOverController::OnEnable() {
 // The screen goes only with its scene, so there is nothing to put back.
 void GameOverController::OnDisable() {
   EventManager::RemoveCollectPlaceListener(this, &GameOverController::OnItemCollected);
+  Scene::Leaving.Remove(this, &GameOverController::Settle);
+}
+
+void GameOverController::OnApplicationPause(bool paused) {
+  if (!paused || settled_) return;
+  Settle();
+  ShowSettled();
 }
 
 void GameOverController::Phase1() {
+  ShowStats();
+  Invoke(&GameOverController::Phase2, 1);
+}
+
+void GameOverController::ShowStats() {
+  if (std::exchange(statsShown_, true)) return;
   if (const auto chart = Scene::FindAny<TicketChart>(); chart && chart->isOpen) chart->Enter();
   const RoundTally& tally = GameEndRewards::Tally();
   CountXp();
@@ -74,7 +89,6 @@ void GameOverController::Phase1() {
   if (!won) GameCanvas().Find("BingoFox").SetPicture("Mascot/bust_neutral");
   MoveCast("enter");
   ShowUserStats(Find("UserStats"), tally);
-  Invoke(&GameOverController::Phase2, 1);
 }
 
 // The charm goes with the end screen, so the XP is counted while it is still on.
@@ -113,6 +127,11 @@ void GameOverController::OnItemCollected(core::ItemCollectedPlace place, Kind, i
 void GameOverController::Phase4() {
   // The tutorial's dialogue and the level bar can both ask for it.
   if (std::exchange(ended_, true)) return;
+  ShowWayOn();
+}
+
+void GameOverController::ShowWayOn() {
+  if (std::exchange(wayOnShown_, true)) return;
   const int games = PlayerProfile::Instance->TotalGames;
   MoveCast("exit");
   ShowShadowCards(Find("ShadowCards"), *Scene::Find<LevelSetting>());

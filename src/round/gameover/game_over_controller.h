@@ -22,6 +22,8 @@ class GameOverController : public Component, public progression::GameOverTutoria
   // For a player who leaves before the end: pays at once, and saves, all that the sequence has yet to pay,
   // a waiting popup's prize and the level-ups included, and stops it. Once; nothing is paid twice.
   void Settle();
+  // The screen as it stands once the sequence is through, the way on shown; after a settle in place.
+  void ShowSettled();
 
   // --- For the first-run tutorial, whose dialogue paces the last two phases ---
   void ChangeDialogue(int counter, std::string_view dialogue) override;
@@ -34,6 +36,8 @@ class GameOverController : public Component, public progression::GameOverTutoria
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  // A suspended game may be ended without a word, so a pause settles the round and saves it.
+  void OnApplicationPause(bool paused) override;
 
  private:
   // Every wait is a multiple of this.
@@ -46,6 +50,8 @@ class GameOverController : public Component, public progression::GameOverTutoria
   void ShowCollectItemPopup(core::CollectedItemType type, int amount);
   void OnItemCollected(core::ItemCollectedPlace place, core::CollectedItemType type, int amount);
   void Phase4();
+  void ShowStats();
+  void ShowWayOn();
 
   // --- game_over_controller_xp.cpp ---
   void Phase3();
@@ -79,6 +85,8 @@ class GameOverController : public Component, public progression::GameOverTutoria
   bool leveledUp_ = false;
   bool ended_ = false;
   bool settled_ = false;
+  bool statsShown_ = false;
+  bool wayOnShown_ = false;
 };
 
 }  // namespace bingo::round

@@ -1,4 +1,5 @@
 // A round left before its end screen is through: what the sequence has yet to pay is paid at once.
+#include "core/popups/popup_left_to_right.h"
 #include "core/record/player_profile.h"
 #include "core/tuning/game_settings.h"
 #include "platform/engine/log.h"
@@ -26,6 +27,15 @@ void GameOverController::Settle() {
   SettleXp();
   if (!std::exchange(ended_, true)) PayNewShadowCards(*Scene::Find<LevelSetting>());
   PlayerProfile::SaveUserToMemory();
+}
+
+void GameOverController::ShowSettled() {
+  // Their prizes are paid.
+  for (const Node& child : node().Children()) {
+    if (child.GetComponent<GameEndCollectItem>()) child.GetComponent<core::PopupLeftToRight>()->Close();
+  }
+  ShowStats();
+  ShowWayOn();
 }
 
 // The popup on show, then the kinds that the item phase has not reached, each as that phase would.

@@ -56,12 +56,17 @@ Routine GameOverController::Phase3_SubPhase2() {
 }
 
 Routine GameOverController::ShowLevel() {
-  // In the tutorial this runs on the dialogue's routine, which settling the round does not stop.
+  // In the tutorial this runs on the dialogue's routine, which settling the round does not stop; the bar has
+  // nothing left to show, so the talk goes on.
+  const auto settled = [this] {
+    if (settled_ && InTutorial()) ResumeDialogue();
+    return settled_;
+  };
   co_await Seconds(2 * frameDelay);
-  if (settled_) co_return;
+  if (settled()) co_return;
   levelBar_.Show();
   co_await Seconds(frameDelay);
-  if (settled_) co_return;
+  if (settled()) co_return;
   const int span = core::GameSettings::instance->XP_RequiredToReachNextLevel();
   if (span == -1) {
     levelBar_.ShowTop();
