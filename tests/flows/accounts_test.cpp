@@ -153,7 +153,8 @@ TEST_F(Accounts, ADamagedValueCostsThatValueAloneInEitherCopy) {
       const json record =
           Veteran(kGuest, {{"Level", 7}, {"Coins", 9000}, {"TypeOfCoinCurrencySupport", 2}, {key, damaged}});
       PrepareDevice("phone", inCloud ? json() : record);
-      if (inCloud) cloud.Write(node, record.dump());
+      // A cloud node left from an earlier row would stand in for a stored record that fails to read.
+      cloud.Write(node, inCloud ? record.dump() : "null");
       const LogCapture run;
       StartOnMap();
       for (const json& copy : {StoredRecord(), CloudNode(node)}) {

@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/main_thread.h"
 #include "platform/full_disk.h"
 #include "platform/net/rest_cloud_database.h"
+#include "platform/net/web_client.h"
 #include "platform/services/network_switch.h"
 #include "platform/storage/embedded_cloud_database.h"
 #include "support/engine_test.h"
@@ -37,6 +39,17 @@ class CloudTest : public EngineTest {
     EXPECT_FALSE(answer) << "an answer must wait for a later frame";
     Wait();
     return answer.value();
+  }
+
+  // Qt's loop, delivering posted answers as the game's frames do, until `done` holds or the time is up. Wait
+  // would first wait out every request in flight, and so hide how long one waits behind another.
+  static void RunLoop(double seconds, const std::function<bool()>& done) {
+    WebClient::WaitUntil(
+        [&done] {
+          MainThread::RunPosted();
+          return done();
+        },
+        seconds);
   }
 
   std::optional<LoopbackServer> server;
@@ -167,9 +180,17 @@ TEST_F(RestCloud, AfterATimeOutRequestsFailAtOnceUntilTheServerAnswersAgain) {
   EXPECT_EQ(server->requests.size(), 1);
   EXPECT_TRUE(log.Contains("timed out"));
 
-  // One request at a time goes out to learn whether the server is back; the rest fail meanwhile.
+  // One request at a time goes out to learn whether the server is back; the rest fail meanwhile, at once.
   At("gamePlayTime").SetNumberAsync(11);
-  EXPECT_TRUE(Read(At("gifts")).failed);
+  std::optional<DataSnapshot> meanwhile;
+  const auto asked = std::chrono::steady_clock::now();
+  At("gifts").GetValueAsync([&meanwhile](const DataSnapshot& snapshot) { meanwhile = snapshot; });
+  RunLoop(2 * kTimeout, [&meanwhile] { return meanwhile.has_value(); });
+  const std::chrono::duration<double> failedAfter = std::chrono::steady_clock::now() - asked;
+  ASSERT_TRUE(meanwhile);
+  EXPECT_TRUE(meanwhile->failed);
+  EXPECT_LT(failedAfter.count(), kTimeout / 2) << "the read waited for a time-out";
+  Wait();
   EXPECT_EQ(server->requests.size(), 2);
 
   server->answer = [&](const HttpRequest& request) { return server->AsDatabase(request); };
@@ -178,6 +199,48 @@ TEST_F(RestCloud, AfterATimeOutRequestsFailAtOnceUntilTheServerAnswersAgain) {
   const DataSnapshot restored = Read(cloud->GetReference("tree"));
   EXPECT_FALSE(restored.failed);
   EXPECT_EQ(restored.rawJson, R"({"gamePlayTime":12})");
+}
+
+// A server may answer requests out of order, so a write goes out only once the reads asked before it have
+// their answers, and a read only once the writes before it have theirs.
+TEST_F(RestCloud, ARequestGoesOutOnlyOnceTheOnesAskedBeforeItAreAnswered) {
+  // Long enough for a request that does not wait to reach the server.
+  constexpr double kMoment = 0.2;
+  UseRest();
+  server->tree.Write({"tree", "y"}, "1");
+  std::vector<std::string> reads;
+  const auto read = [&reads](const DatabaseReference& node) {
+    node.GetValueAsync([&reads](const DataSnapshot& snapshot) { reads.push_back(snapshot.rawJson); });
+  };
+  const auto arrived = [this] {
+    std::vector<std::string> lines;
+    for (const HttpRequest& r : server->requests) lines.push_back(r.method + " " + r.target + " " + r.body);
+    return lines;
+  };
+  const auto holdEvery = [this](const char* method) {
+    server->hold = [method](const HttpRequest& request) { return request.method == method; };
+  };
+
+  holdEvery("GET");
+  read(At("y"));
+  read(cloud->GetReference("tree"));
+  At("y").SetNumberAsync(2);
+  RunLoop(kMoment, [this] { return server->requests.size() > 2; });
+  EXPECT_THAT(arrived(), ElementsAre("GET /tree/y.json ", "GET /tree.json "));
+  server->Release();
+  Wait();
+
+  holdEvery("PUT");
+  At("y").SetNumberAsync(3);
+  read(At("y"));
+  RunLoop(kMoment, [this] { return server->requests.size() > 4; });
+  EXPECT_EQ(arrived().back(), "PUT /tree/y.json 3");
+  server->Release();
+  Wait();
+
+  EXPECT_THAT(arrived(), ElementsAre("GET /tree/y.json ", "GET /tree.json ", "PUT /tree/y.json 2",
+                                     "PUT /tree/y.json 3", "GET /tree/y.json "));
+  EXPECT_THAT(reads, ElementsAre("1", R"({"y":1})", "3"));
 }
 
 TEST_F(RestCloud, ABadAnswerIsAFailureAndNeverAMissingNode) {

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <utility>
 
 namespace bingo::testing {
 namespace {
@@ -42,13 +43,28 @@ void LoopbackServer::Accept() {
     const auto request = ParseRequest(received += socket->readAll());
     if (!request) return;
     requests.push_back(*request);
-    const HttpAnswer reply = answer(*request);
-    if (reply.status == 0) return;
-    socket->write(QByteArray::fromStdString(
-        fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", reply.status,
-                    reply.body.size(), reply.headers, reply.body)));
-    socket->disconnectFromHost();
+    if (hold && hold(*request)) {
+      held_.push_back({socket, *request});
+    } else {
+      Reply(*socket, *request);
+    }
   });
+}
+
+void LoopbackServer::Release() {
+  for (const Held& held : std::exchange(held_, {})) {
+    // A client that gave up has closed its end.
+    if (held.socket) Reply(*held.socket, held.request);
+  }
+}
+
+void LoopbackServer::Reply(QTcpSocket& socket, const HttpRequest& request) {
+  const HttpAnswer reply = answer(request);
+  if (reply.status == 0) return;
+  socket.write(QByteArray::fromStdString(
+      fmt::format("HTTP/1.1 {} Status\r\nConnection: close\r\nContent-Length: {}\r\n{}\r\n{}", reply.status,
+                  reply.body.size(), reply.headers, reply.body)));
+  socket.disconnectFromHost();
 }
 
 HttpAnswer LoopbackServer::AsDatabase(const HttpRequest& request) {

@@ -1,6 +1,7 @@
 // An HTTP server on 127.0.0.1 that answers from Qt's event loop, so it needs an application object.
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/storage/json_tree_file.h"
 
 class QTcpServer;
+class QTcpSocket;
 
 namespace bingo::testing {
 
@@ -36,15 +38,28 @@ class LoopbackServer {
   // What a database that speaks the REST protocol answers from `tree`.
   HttpAnswer AsDatabase(const HttpRequest& request);
 
+  // Answers what it holds, in the order it came, as `answer` would now: a held read sees the writes that
+  // arrived after it, as on a server that answers out of order.
+  void Release();
+
   // AsDatabase until replaced.
   std::function<HttpAnswer(const HttpRequest&)> answer;
+  // Requests for which this holds wait unanswered until Release.
+  std::function<bool(const HttpRequest&)> hold;
   std::vector<HttpRequest> requests;
   JsonTreeFile tree{":memory:"};
 
  private:
+  struct Held {
+    QPointer<QTcpSocket> socket;
+    HttpRequest request;
+  };
+
   void Accept();
+  void Reply(QTcpSocket& socket, const HttpRequest& request);
 
   std::unique_ptr<QTcpServer> server_;
+  std::vector<Held> held_;
 };
 
 }  // namespace bingo::testing
