@@ -119,13 +119,14 @@ TEST_F(CasinoTest, TheSlotMachinePaysItsMiddleRowAndOpensAgain) {
     const int before = player().Coins;
     game->Sounds();
     Tap("Machine/Spin");
+    // Drawn and paid at the tap.
+    const int prize = player().Coins - (before - kPrice);
     game->Wait(1);
     Shot("slot_spinning");
-    EXPECT_EQ(player().Coins, before - kPrice);
     EXPECT_FALSE(game->CanTap("Machine/Spin"));
     ExpectNoWayOut("Machine/Close");
     WaitUntil("the reels to rest", [&] { return game->CanTap("Machine/Spin"); });
-    const int prize = PromisedByMiddleRow();
+    EXPECT_EQ(PromisedByMiddleRow(), prize);
     EXPECT_EQ(player().Coins, before - kPrice + prize);
     EXPECT_EQ(game->Text("Machine/Won"), std::to_string(prize));
     // Each reel as it stops, left to right, and a flourish for a prize.
@@ -163,6 +164,23 @@ TEST_F(CasinoTest, TheFortuneWheelSavesItsPriceAndItsPrizeTogetherAtTheTap) {
   EXPECT_EQ(AmountUnderPointer(*game), prize);
   const SpinFields watched = SpinFields::Of(player());
   EXPECT_EQ(watched.wheelSpins, 1);
+  disk.ExpectNoThirdState(watched);
+
+  Launch();
+  WaitForScene("Map");
+  EXPECT_EQ(SpinFields::Of(player()), watched) << "killed right after the tap";
+}
+
+TEST_F(CasinoTest, TheSlotMachineSavesItsPriceAndItsPrizeTogetherAtTheTap) {
+  Open("SlotButton");
+  Random::Seed(kSlotWinsFirst);
+  SpinDisk& disk = SpinDisk::Install(true);
+  const int prize = SpinTheSlot("Machine/Spin", kPrice);
+  ASSERT_GT(prize, 0) << "no prize in the record at the tap";
+  EXPECT_EQ(PromisedByMiddleRow(), prize);
+  const SpinFields watched = SpinFields::Of(player());
+  EXPECT_EQ(watched.slotSpins, 1);
+  EXPECT_EQ(watched.slotWins, 1);
   disk.ExpectNoThirdState(watched);
 
   Launch();

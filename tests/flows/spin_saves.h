@@ -19,6 +19,9 @@
 
 namespace bingo::testing {
 
+// Seeded with it just before the tap, a slot machine's first spin wins.
+inline constexpr std::uint32_t kSlotWinsFirst = 4;
+
 // What a wheel's or the slot's spin changes in the record.
 struct SpinFields {
   int coins, totalCoins, maxCoins, spinsLeft, wheelSpins, slotSpins, slotWins;
@@ -114,6 +117,22 @@ class CounterSteps : public virtual bot::Steps {
     if (prize > 0) {
       EXPECT_EQ(game->Text("TicketCurrency/TextAnim"), fmt::format("+{}", prize));
     }
+  }
+
+  // Taps a slot machine's spin and sits through the spin: price and prize are in the record from the tap, and
+  // the counter shows the prize once the last reel has stopped. Answers the prize; a losing spin shows
+  // nothing to wait for.
+  int SpinTheSlot(std::string_view button, int price) {
+    const int before = core::PlayerProfile::Instance->Coins;
+    game->Tap(button);
+    const int prize = core::PlayerProfile::Instance->Coins - (before - price);
+    game->Wait(0.5);
+    ExpectCounterToWaitFor(
+        "the reels to stop", [&] { return game->Text("Machine/Won") == std::to_string(prize); },
+        before - price, prize);
+    WaitUntil("the machine to be ready", [&] { return game->CanTap(button); });
+    EXPECT_EQ(core::PlayerProfile::Instance->Coins, before - price + prize) << "paid once";
+    return prize;
   }
 };
 
