@@ -28,6 +28,9 @@ TEST_F(CasinoRulesTest, EachLengthOfSpinTakesItsTimeAndEndsOnItsSegment) {
     EXPECT_EQ(SegmentUnderPointer(rotation), spin.segment) << spin.steps;
     EXPECT_FALSE(IsOnSegmentBorder(rotation));
     EXPECT_TRUE(IsOnSegmentBorder(rotation + kWheelStep));
+    // From rest, and from a border, which takes one step more.
+    EXPECT_EQ(LandingRotation(kWheelStep, spin.steps), rotation);
+    EXPECT_EQ(LandingRotation(0, spin.steps), rotation);
   }
 }
 

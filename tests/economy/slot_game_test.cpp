@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/components.h"
+#include "economy/slots/slot_prizes.h"
 #include "economy/slots/vorn_object_pool.h"
 #include "support/engine_test.h"
 
@@ -18,15 +19,22 @@ class SlotGameTest : public testing::EngineTest {
     slot = Open().Instantiate("economy/slots/Reels").GetComponent<SlotGame>();
   }
 
-  // Answers how long the spin took.
+  // The result is drawn when the spin starts, and the reels and the prize keep to it. Answers how long the
+  // spin took.
   double SpinToTheEnd(double frame = 1.0 / 60) {
     const double start = Time::Now();
     EXPECT_EQ(slot->Spin(), SlotReturnCode::Success);
+    const std::vector<int> drawn = slot->Deck;
+    EXPECT_EQ(drawn.size(), 9u);
+    const auto prize = std::make_shared<int>(-2);
+    slot->PrizeWinCallback.Add(slot.get(), [prize](int id) { *prize = id; });
     const auto ended = std::make_shared<bool>(false);
     slot->SpinEndCallback.Add(slot.get(), [ended] { *ended = true; });
     Time::SetScale(static_cast<float>(frame * 60));
     while (!*ended && Time::Now() < start + 60) Wait();
     EXPECT_TRUE(*ended);
+    EXPECT_EQ(slot->Deck, drawn);
+    EXPECT_EQ(*prize, PrizeIdOf(drawn[1], drawn[4], drawn[7]));
     return Time::Now() - start;
   }
 

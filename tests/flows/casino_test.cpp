@@ -6,6 +6,7 @@
 #include "core/record/player_profile.h"
 #include "flows/flow_test.h"
 #include "flows/prize_wheel.h"
+#include "flows/spin_saves.h"
 #include "platform/engine/random.h"
 
 namespace bingo::testing {
@@ -16,7 +17,7 @@ using ::testing::AnyOf;
 
 constexpr int kPrice = 200;
 
-class CasinoTest : public FlowTest {
+class CasinoTest : public FlowTest, public CounterSteps {
  protected:
   static PlayerProfile& player() { return *PlayerProfile::Instance; }
 
@@ -118,13 +119,14 @@ TEST_F(CasinoTest, TheSlotMachinePaysItsMiddleRowAndOpensAgain) {
     const int before = player().Coins;
     game->Sounds();
     Tap("Machine/Spin");
+    // Drawn and paid at the tap.
+    const int prize = player().Coins - (before - kPrice);
     game->Wait(1);
     Shot("slot_spinning");
-    EXPECT_EQ(player().Coins, before - kPrice);
     EXPECT_FALSE(game->CanTap("Machine/Spin"));
     ExpectNoWayOut("Machine/Close");
     WaitUntil("the reels to rest", [&] { return game->CanTap("Machine/Spin"); });
-    const int prize = PromisedByMiddleRow();
+    EXPECT_EQ(PromisedByMiddleRow(), prize);
     EXPECT_EQ(player().Coins, before - kPrice + prize);
     EXPECT_EQ(game->Text("Machine/Won"), std::to_string(prize));
     // Each reel as it stops, left to right, and a flourish for a prize.
@@ -143,6 +145,47 @@ TEST_F(CasinoTest, TheSlotMachinePaysItsMiddleRowAndOpensAgain) {
   EXPECT_LT(wins, spins);
   EXPECT_EQ(player().TotalSlotsSpin, spins);
   EXPECT_EQ(player().TotalSlotsWin, wins);
+}
+
+TEST_F(CasinoTest, TheFortuneWheelSavesItsPriceAndItsPrizeTogetherAtTheTap) {
+  Open("WheelButton");
+  const int before = player().Coins;
+  SpinDisk& disk = SpinDisk::Install(true);
+  Tap("Wheel/Spin");
+  EXPECT_EQ(disk.saves.size(), 1u);
+  const int prize = player().Coins - (before - kPrice);
+  game->Wait(0.5);
+  Shot("fortune_charged");
+  ExpectCounterToWaitFor(
+      "the prize to be announced", [&] { return game->Sees("Win/Text"); }, before - kPrice, prize);
+  Shot("fortune_won");
+  WaitUntil("the wheel to rest", [&] { return game->CanTap("Wheel/Spin"); });
+  game->Wait(0.6);
+  EXPECT_EQ(AmountUnderPointer(*game), prize);
+  const SpinFields watched = SpinFields::Of(player());
+  EXPECT_EQ(watched.wheelSpins, 1);
+  disk.ExpectNoThirdState(watched);
+
+  Launch();
+  WaitForScene("Map");
+  EXPECT_EQ(SpinFields::Of(player()), watched) << "killed right after the tap";
+}
+
+TEST_F(CasinoTest, TheSlotMachineSavesItsPriceAndItsPrizeTogetherAtTheTap) {
+  Open("SlotButton");
+  Random::Seed(kSlotWinsFirst);
+  SpinDisk& disk = SpinDisk::Install(true);
+  const int prize = SpinTheSlot("Machine/Spin", kPrice);
+  ASSERT_GT(prize, 0) << "no prize in the record at the tap";
+  EXPECT_EQ(PromisedByMiddleRow(), prize);
+  const SpinFields watched = SpinFields::Of(player());
+  EXPECT_EQ(watched.slotSpins, 1);
+  EXPECT_EQ(watched.slotWins, 1);
+  disk.ExpectNoThirdState(watched);
+
+  Launch();
+  WaitForScene("Map");
+  EXPECT_EQ(SpinFields::Of(player()), watched) << "killed right after the tap";
 }
 
 TEST_F(CasinoTest, AScratchCardPaysOnceWhenClaimedAndNothingAfterABomb) {

@@ -80,6 +80,42 @@ TEST_F(MenuFlow, TheRecordChangesAtOnceInItsOrderOfEventsAndTheLabelCountsAfterI
   EXPECT_EQ(game->Text("Topbar/Gems/Gems"), "70");
 }
 
+TEST_F(MenuFlow, HeldCoinsAreInTheRecordAtOnceAndOnTheCounterWhenCounted) {
+  LaunchAsRegular();
+  Menu& menu = *Menu::Current();
+  game->Sounds();
+  menu.CreditCoinHeld(300);
+  // A second while the first waits, and a spend meanwhile, counted from what the label shows.
+  menu.CreditCoinHeld(50);
+  menu.UpdateCoin(100, false, Player().Coins);
+  EXPECT_EQ(game->Text(kCoins), "5000");
+  EXPECT_EQ(Player().Coins, 5250);
+  EXPECT_EQ(PlayerProfile::FromJson(Settings().GetString(PlayerProfile::kStorageKey))->Coins, 5250);
+  EXPECT_THAT(game->Sounds(), ElementsAre("Sounds/Effects/looseSFX"));
+  game->Wait(1);
+  EXPECT_EQ(game->Text(kCoins), "4900");
+
+  menu.CountHeldCoin(300);
+  EXPECT_EQ(game->Text("TicketCurrency/TextAnim"), "+300");
+  EXPECT_THAT(game->Sounds(), ElementsAre("Sounds/Effects/gainSFX"));
+  game->Wait(1);
+  EXPECT_EQ(game->Text(kCoins), "5200");
+  // No more than is held, and nothing once none is.
+  menu.CountHeldCoin(500);
+  EXPECT_EQ(game->Text("TicketCurrency/TextAnim"), "+50");
+  game->Wait(1);
+  EXPECT_EQ(game->Text(kCoins), "5250");
+  menu.CountHeldCoin(10);
+  EXPECT_THAT(game->Sounds(), ElementsAre("Sounds/Effects/gainSFX"));
+  EXPECT_EQ(game->Text("TicketCurrency/TextAnim"), "+50");
+  EXPECT_EQ(Player().Coins, 5250);
+
+  // A counter that goes with its scene leaves nothing behind.
+  Menu::Current()->CreditCoinHeld(40);
+  ReloadMap();
+  EXPECT_EQ(game->Text(kCoins), "5290");
+}
+
 TEST_F(MenuFlow, ARewardEffectPaysItsGemsRisesAndGoes) {
   LaunchAsRegular();
   Menu::Current()->ShowRewardEffect({50, -200}, 25);

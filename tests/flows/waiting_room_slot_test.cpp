@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "core/record/player_profile.h"
 #include "flows/round_flow_test.h"
+#include "flows/spin_saves.h"
+#include "platform/engine/random.h"
 #include "platform/engine/scene.h"
 #include "room/server/offline_server.h"
 #include "round/flow/game_controller.h"
@@ -10,7 +14,7 @@ namespace {
 using core::PlayerProfile;
 
 // The room's own countdown is too short to offer the machine, so the tests halt it and give the signals.
-class WaitingRoomSlotTest : public RoundFlowTest {
+class WaitingRoomSlotTest : public RoundFlowTest, public CounterSteps {
  protected:
   WaitingRoomSlotTest() {
     LaunchAsRegular();
@@ -30,16 +34,38 @@ class WaitingRoomSlotTest : public RoundFlowTest {
 };
 
 TEST_F(WaitingRoomSlotTest, ASpinUnderWayIsPlayedOutBeforeTheMachineGoes) {
+  game->Sounds();
   Tap("MiniGame/Machine/Spin");
   Shot("slot_waiting_room");
   EndCountdown();
-  WaitUntil("the spin to end", [] { return PlayerProfile::Instance->TotalSlotsSpin == 1; });
+  // The last reel's stop ends the spin.
+  WaitUntil("the spin to end", [&] {
+    const auto heard = game->Sounds();
+    return std::ranges::any_of(
+        heard, [](const std::string& clip) { return clip.find("Reel3Sound") != std::string::npos; });
+  });
   game->Wait(1.2);
   EXPECT_FALSE(game->CanTap("Machine/Spin"));
   EXPECT_EQ(PlayerProfile::Instance->Coins, coins - 200 + std::stoi(game->Text("Machine/Won")));
   game->Wait(0.4);
   EXPECT_FALSE(game->Sees("MiniGame"));
   EXPECT_TRUE(game->CanTap("Bottombar/Leave"));
+}
+
+TEST_F(WaitingRoomSlotTest, ASpinsPriceAndPrizeAreSavedTogetherAtTheTap) {
+  WaitUntil("the machine", [&] { return game->CanTap("MiniGame/Machine/Spin"); });
+  Random::Seed(kSlotWinsFirst);
+  SpinDisk& disk = SpinDisk::Install(true);
+  const int prize = SpinTheSlot("MiniGame/Machine/Spin", 200);
+  ASSERT_GT(prize, 0) << "no prize in the record at the tap";
+  Shot("slot_waiting_room_won");
+  const SpinFields watched = SpinFields::Of(*PlayerProfile::Instance);
+  EXPECT_EQ(watched.coins, coins - 200 + prize);
+  disk.ExpectNoThirdState(watched);
+
+  Launch();
+  WaitForScene("Map");
+  EXPECT_EQ(SpinFields::Of(*PlayerProfile::Instance), watched) << "killed right after the tap";
 }
 
 TEST_F(WaitingRoomSlotTest, AMachineToldToGoBeforeItIsShownTakesNoCoins) {

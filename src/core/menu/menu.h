@@ -22,6 +22,12 @@ class Menu {
   // `currentValue`. They check nothing: the caller sees to it that the player can pay. ---
   virtual void UpdateCoin(int amount, bool bIncrement, int currentValue) = 0;
   virtual void UpdateGem(int amount, bool bIncrement, int currentValue) = 0;
+  // A prize drawn at the tap and shown when its wheel or reels land: the record has the coins at once, so
+  // that they are saved with the charge, while the coin counter goes on showing the balance without them. At
+  // the landing, CountHeldCoin counts them up with the "+N" and the gain sound, as UpdateCoin would. A
+  // counter that goes with its scene takes nothing with it: the record holds the coins.
+  virtual void CreditCoinHeld(int amount) = 0;
+  virtual void CountHeldCoin(int amount) = 0;
   // Floats "+cost" above a canvas position and pays it in gems.
   virtual void ShowRewardEffect(Vec2 position, int cost) = 0;
 

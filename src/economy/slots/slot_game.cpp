@@ -57,6 +57,7 @@ SlotReturnCode SlotGame::Spin() {
   if (TotalBet() > Gold) return SlotReturnCode::NoGold;
   gameResult = {0, Line, RealBet()};
   Gold -= TotalBet();
+  Deck = GetDeck();
   for (const auto& reel : Reels) {
     reel->SymbolScaleReset();
     reel->Spin();
@@ -84,6 +85,11 @@ void SlotGame::Update() {
   SpinEndCallback.Raise();
 }
 
+int SlotGame::PrizeId() const {
+  const auto middle = [this](int reel) { return Deck.at(1 + reel * RowCount); };
+  return PrizeIdOf(middle(0), middle(1), middle(2));
+}
+
 std::vector<int> SlotGame::GetDeck() {
   std::vector<int> deck;
   for (const VornChoice& weights : choice) {
@@ -94,7 +100,6 @@ std::vector<int> SlotGame::GetDeck() {
 }
 
 void SlotGame::ApplyResult() {
-  Deck = GetDeck();
   int scatters = 0;
   int bonuses = 0;
   for (int x = 0; x < std::ssize(Reels); ++x) {
@@ -113,8 +118,7 @@ void SlotGame::CheckWin() {
   for (int cell = 0; cell < std::ssize(Deck); ++cell) {
     Log::Info("x: {}, y: {}, deck: {}", cell / RowCount, cell % RowCount, Deck[cell]);
   }
-  const auto middle = [this](int reel) { return Deck.at(1 + reel * RowCount); };
-  const int prizeId = PrizeIdOf(middle(0), middle(1), middle(2));
+  const int prizeId = PrizeId();
   if (prizeId == kNoPrize) {
     Log::Info("No prize");
   } else {

@@ -25,7 +25,10 @@ struct GameResult {
 // Its reels are the strips "Reel0", "Reel1"... Its table may be changed until its first frame.
 class SlotGame : public Component, public SlotTable {
  public:
+  // A spin that starts has its result drawn already: Deck and PrizeId() hold it.
   SlotReturnCode Spin();
+  // Of the last drawn deck; kNoPrize for none.
+  int PrizeId() const;
   // Both wrap round at the ends of their range.
   void LineSet(int lines);
   void BetSet(int bet);

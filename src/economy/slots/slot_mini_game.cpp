@@ -69,10 +69,26 @@ void SlotMiniGame::OnSpinClick() {
   Play("spinButtonSound");
   SetSpinning(true);
   UpdateSpinButton();
-  Menu::Current()->UpdateCoin(spinPrice, false, player.Coins);
-  Log::Info("Coins: {}", player.Coins);
+  PaySpin();
   Invoke(&SlotMiniGame::ResetSlot, 0.1);
   Invoke(&SlotMiniGame::PlayReelSpinSound, 0.75);
+}
+
+// The reels have drawn their result: its price, its prize and the counts go in one save, and the counter
+// shows the prize when the last reel stops.
+void SlotMiniGame::PaySpin() {
+  PlayerProfile& player = *PlayerProfile::Instance;
+  const PlayerProfile::SavedTogether together;
+  Menu::Current()->UpdateCoin(spinPrice, false, player.Coins);
+  Log::Info("Coins: {}", player.Coins);
+  const int prizeId = Slot->PrizeId();
+  paidPrize_ = prizeId == kNoPrize ? 0 : SlotPrizes::BuiltIn().prizeAmount.at(prizeId);
+  if (prizeId != kNoPrize) {
+    EventManager::TriggerUpdateIntValueEvent(FBKeys::TOTAL_SLOTS_WIN, core::AddTo(player.TotalSlotsWin, 1));
+    Menu::Current()->CreditCoinHeld(paidPrize_);
+  }
+  EventManager::TriggerUpdateIntValueEvent(FBKeys::TOTAL_SLOTS_SPIN, core::AddTo(player.TotalSlotsSpin, 1));
+  EventManager::TriggerAchievement(core::AchievementType::SLOT_GAME_SPINS);
 }
 
 void SlotMiniGame::SetSpinning(bool spinning) {
@@ -105,21 +121,15 @@ void SlotMiniGame::OnSlotWin(int prizeId) {
   Invoke(&SlotMiniGame::UpdateSpinButton, prizeId == kNoPrize ? 1 : 0.7);
   if (prizeId == kNoPrize) return;
 
-  PlayerProfile& player = *PlayerProfile::Instance;
-  const int coins = SlotPrizes::BuiltIn().prizeAmount.at(prizeId);
   PlayEither("PostWinLoop");
   Find(slotHeader).Trigger("win");
   PrizeDisplay(prizeId).Trigger("blink");
-  node().Set("won", coins);
-  EventManager::TriggerUpdateIntValueEvent(FBKeys::TOTAL_SLOTS_WIN, core::AddTo(player.TotalSlotsWin, 1));
-  Menu::Current()->UpdateCoin(coins, true, player.Coins);
+  node().Set("won", paidPrize_);
+  Menu::Current()->CountHeldCoin(paidPrize_);
 }
 
 void SlotMiniGame::OnSpinEnd() {
   SetSpinning(false);
-  EventManager::TriggerUpdateIntValueEvent(FBKeys::TOTAL_SLOTS_SPIN,
-                                           core::AddTo(PlayerProfile::Instance->TotalSlotsSpin, 1));
-  EventManager::TriggerAchievement(core::AchievementType::SLOT_GAME_SPINS);
   if (readyForExit) node().Destroy(1.5f);
 }
 

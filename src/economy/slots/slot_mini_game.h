@@ -25,6 +25,7 @@ class SlotMiniGame : public Component {
   void OnEnable() override;
 
  private:
+  void PaySpin();
   void OnReelStop();
   void OnSlotWin(int prizeId);
   void OnSpinEnd();
@@ -41,6 +42,8 @@ class SlotMiniGame : public Component {
   int spinPrice = 0;
   int reelStopIndex = 0;
   int lastWinPrize = -1;
+  // Coins credited at the tap, to be counted when the reels stop.
+  int paidPrize_ = 0;
   bool readyForExit = false;
   bool isSpinning = false;
 };

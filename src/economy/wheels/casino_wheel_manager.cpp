@@ -25,8 +25,10 @@ void CasinoWheelManager::OnEnable() {
   SetUpCostPerSpinDisplay();
 }
 
+// The price, the drawn prize and the count in one save.
 void CasinoWheelManager::SpinWheel() {
   if (!wheel->IsAtRest() || !UserHasEnoughCurrencyToSpin()) return;
+  const PlayerProfile::SavedTogether together;
   ChargeUserForSpin();
   SpinTheWheel();
   EventManager::TriggerUpdateIntValueEvent(core::FBKeys::TOTAL_WHEELSPINS,

@@ -33,21 +33,26 @@ void LuckyWheelManager::Start() {
   SetUpDailyStreakUI();
 }
 
-// The credit waits until the advertisement has gone and the wheel is at rest.
+// The credit waits until the advertisement has gone and the wheel is at rest. The spin is taken and its
+// prize paid in one save, so that a kill before the landing can neither keep the spin nor lose the prize.
 void LuckyWheelManager::Update() {
   if (!AdManager::HasFreeSpinCredit() || Application::IsPaused() || !wheel->IsAtRest()) return;
   AdManager::ResetSpinCredit();
+  const PlayerProfile::SavedTogether together;
   spinUnderWay_ = SpinType::Ads;
   SpinTheWheel();
+  int& left = PlayerProfile::Instance->wheelSpinCount;
+  if (left > 0) core::EventManager::TriggerUpdateIntValueEvent(core::FBKeys::WHEEL_SPIN_COUNT, --left);
 }
 
+// The hour, the three spins it brings and the prize reach the disk together.
 void LuckyWheelManager::SpinWheel() {
   if (!wheel->IsAtRest() || AdManager::HasFreeSpinCredit()) return;
   if (!UserIsEligibleToSpin()) return ShowState(SpinType::None);
   if (!freeSpin) return ShowAdForSpin();
+  const PlayerProfile::SavedTogether together;
   spinUnderWay_ = SpinType::Free;
   SpinTheWheel();
-  // Granted first, so that the stamp's save holds the three spins too.
   MultiSpinBuySuccessful();
   GetMenuCanvas()->ResetDailySpin();
 }
@@ -83,13 +88,9 @@ void LuckyWheelManager::MultiSpinBuySuccessful() {
   if (IsActiveAndEnabled()) DetermineSpinButtonState();
 }
 
+// An advertisement's spin was taken when it started.
 void LuckyWheelManager::MarkSpin() {
-  int& left = PlayerProfile::Instance->wheelSpinCount;
-  const SpinType paidWith = std::exchange(spinUnderWay_, SpinType::None);
-  if (paidWith == SpinType::Free) freeSpin = false;
-  if (paidWith == SpinType::Ads && left > 0) {
-    core::EventManager::TriggerUpdateIntValueEvent(core::FBKeys::WHEEL_SPIN_COUNT, --left);
-  }
+  if (std::exchange(spinUnderWay_, SpinType::None) == SpinType::Free) freeSpin = false;
   DetermineSpinButtonState();
 }
 

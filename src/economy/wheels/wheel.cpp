@@ -33,7 +33,11 @@ void Wheel::SetPrizeValues(const std::vector<int>& prizes) {
 }
 
 void Wheel::SpinWheel(int spinCredit) {
-  if (IsAtRest()) hasSpinCredit = spinCredit != 0;
+  if (!IsAtRest() || spinCredit == 0) return;
+  hasSpinCredit = true;
+  randomValue = spinArray[Random::Range(0, static_cast<int>(spinArray.size()))];
+  winIndex = SegmentUnderPointer(LandingRotation(rotation, randomValue));
+  wheelController->SetAmountOfRewardFromSpin(prizeItems.at(winIndex)->GetPrizeAmount());
 }
 
 void Wheel::Update() {
@@ -46,20 +50,20 @@ void Wheel::Turn() { node().SetRotation(rotation += kWheelStep); }
 
 Routine Wheel::Spin() {
   bWheelSpinning = true;
-  const int steps = spinArray[Random::Range(0, static_cast<int>(spinArray.size()))];
-  for (int step = 0; step < steps; ++step) {
+  for (int step = 0; step < randomValue; ++step) {
     Turn();
-    co_await Seconds(WaitAfterStep(step, steps));
+    co_await Seconds(WaitAfterStep(step, randomValue));
   }
   if (IsOnSegmentBorder(rotation)) Turn();
   wheelController->LoopBAnimation();
-  co_await PresentPrize(prizeItems.at(SegmentUnderPointer(rotation)));
+  co_await PresentPrize();
   bWheelSpinning = false;
   Invoke(&Wheel::ResetSpinWheel, 1);
   wheelController->OnWheelStopped();
 }
 
-Routine Wheel::PresentPrize(Ref<WheelPrizeItem> winner) {
+Routine Wheel::PresentPrize() {
+  const Ref<WheelPrizeItem> winner = prizeItems.at(winIndex);
   for (const auto& tile : prizeItems) tile->fadeOut();
   co_await Seconds(kBeat);
 
@@ -71,7 +75,7 @@ Routine Wheel::PresentPrize(Ref<WheelPrizeItem> winner) {
   co_await Seconds(kBeat);
 
   wheelController->ShowWinWheel();
-  wheelController->SetAmountOfRewardFromSpin(winner->GetPrizeAmount());
+  wheelController->AnnouncePrize();
   winImage.MoveTo(kPresented, kBeat, Ease::Linear);
   winImage.ScaleTo(1.2f, kBeat, Ease::Linear);
   co_await Seconds(kBeat);

@@ -14,7 +14,8 @@ class Wheel : public Component {
  public:
   void SetController(WheelManager* controller);
   void SetPrizeValues(const std::vector<int>& prizes);
-  // Non-zero asks for a spin on the next frame. Refused unless the wheel is at rest.
+  // Non-zero asks for a spin on the next frame. Refused unless the wheel is at rest. Where it lands is drawn
+  // now, and the controller is paid the winning tile's amount before this returns.
   void SpinWheel(int spinCredit);
   void RestartWheelSpin() { ResetSpinWheel(); }
   void ResetSpinWheel();
@@ -32,7 +33,7 @@ class Wheel : public Component {
  private:
   void Turn();
   Routine Spin();
-  Routine PresentPrize(Ref<WheelPrizeItem> winner);
+  Routine PresentPrize();
 
   Ref<WheelManager> wheelController;
   std::vector<Ref<WheelPrizeItem>> prizeItems;
@@ -41,6 +42,9 @@ class Wheel : public Component {
   float rotation = 0;
   bool hasSpinCredit = false;
   bool bWheelSpinning = false;
+  // The drawn spin: its steps, and the segment they end on.
+  int randomValue = 0;
+  int winIndex = 0;
 };
 
 }  // namespace bingo::economy

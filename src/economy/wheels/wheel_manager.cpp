@@ -2,7 +2,6 @@
 
 #include "core/menu/menu.h"
 #include "core/popups/popup_handler.h"
-#include "core/record/player_profile.h"
 #include "core/screen/screen_fit.h"
 #include "core/sound/sound_manager.h"
 #include "economy/wheels/wheel.h"
@@ -73,9 +72,14 @@ void WheelManager::SetupSpinButton(SpinType spinType) {
 }
 
 void WheelManager::PayPrize(int coins) {
-  GetMenuCanvas()->UpdateCoin(coins, true, core::PlayerProfile::Instance->Coins);
+  paidPrize_ = coins;
+  GetMenuCanvas()->CreditCoinHeld(coins);
+}
+
+void WheelManager::AnnouncePrize() {
+  GetMenuCanvas()->CountHeldCoin(paidPrize_);
   SoundManager::Instance->PlayOneShotClipAt("Sounds/Effects/wheelWinSFX");
-  ShowWinText(std::to_string(coins));
+  ShowWinText(std::to_string(paidPrize_));
 }
 
 void WheelManager::ShowWinWheel() {

@@ -19,7 +19,8 @@ class WheelManager : public Component {
  public:
   using SpinType = core::Enumerators::SpinType;
 
-  // Pays the amount of the winning tile.
+  // Pays the amount of the winning tile when the spin is drawn, from inside SpinTheWheel, so that it is saved
+  // with what the spin costs. The player sees it when the wheel lands.
   virtual void SetAmountOfRewardFromSpin(int amount) = 0;
   // The wheel is at rest again.
   virtual void WheelIsDoneSpinning() = 0;
@@ -30,6 +31,8 @@ class WheelManager : public Component {
   void ScaleWheelDependingOnScreenSize();
 
   void SpinTheWheel();
+  // The wheel has landed: the paid prize is counted up and announced.
+  void AnnouncePrize();
   // The win animation is over, and the player may leave.
   void OnWheelStopped();
   // Ignored during a spin.
@@ -52,7 +55,7 @@ class WheelManager : public Component {
 
  protected:
   void Awake() override;
-  // Credits the coins and announces them.
+  // Credits the coins at once; the counter and the banner wait for AnnouncePrize.
   void PayPrize(int coins);
 
   Ref<Wheel> wheel;
@@ -64,6 +67,7 @@ class WheelManager : public Component {
   Node win;
   Node spinButton;
   BarGuard barGuard_;
+  int paidPrize_ = 0;
 };
 
 }  // namespace bingo::economy

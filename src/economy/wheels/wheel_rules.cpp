@@ -27,6 +27,11 @@ int SegmentUnderPointer(float rotation) {
   return finalAngle / kSegmentDegrees;
 }
 
+float LandingRotation(float rotation, int steps) {
+  const float turned = rotation + kWheelStep * static_cast<float>(steps);
+  return IsOnSegmentBorder(turned) ? turned + kWheelStep : turned;
+}
+
 std::vector<int> LuckyPrizes(int baseCardCost) {
   std::vector<int> prizes;
   for (const double multiplier : prizeMultipliers)

@@ -16,6 +16,8 @@ float WaitAfterStep(int step, int steps);
 // Rotations are counter-clockwise degrees, of any number of turns.
 bool IsOnSegmentBorder(float rotation);
 int SegmentUnderPointer(float rotation);
+// Where a spin of `steps` from `rotation` comes to rest: a border under the pointer takes one more step.
+float LandingRotation(float rotation, int steps);
 
 // The lucky wheel's multipliers for a login streak of 1 to 6 days; a longer one earns the last.
 inline constexpr std::array kStreakBonus{1.2, 1.5, 1.9, 2.4, 3.0, 4.0};

@@ -1,5 +1,6 @@
 #include "shell/counters/text_handler.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/common/text_forms.h"
@@ -28,7 +29,7 @@ void TextHandler::Awake() {
 
 void TextHandler::Update() {
   if (const auto currency = CountedCurrency()) {
-    if (!bAnimation) ShowBalance(*currency, BalanceOf(*currency));
+    if (!bAnimation) ShowBalance(*currency, BalanceOf(*currency) - held_);
     return;
   }
   const core::PlayerProfile& player = *core::PlayerProfile::Instance;
@@ -56,15 +57,38 @@ void TextHandler::Update() {
 void TextHandler::AnimationText(int amount, bool Increment, int currentValue) {
   const auto currency = CountedCurrency();
   if (!currency) return;
+  ChangeBalance(*currency, amount, Increment);
+  // The caller's balance before the change holds what this label holds back.
+  ShowChange(*currency, amount, Increment, currentValue - held_);
+}
+
+void TextHandler::HoldGain(int amount) {
+  const auto currency = CountedCurrency();
+  if (!currency) return;
+  const int before = BalanceOf(*currency);
+  ChangeBalance(*currency, amount, true);
+  // What the balance took: at its ceiling that is less than the amount.
+  held_ += BalanceOf(*currency) - before;
+}
+
+bool TextHandler::CountHeld(int amount) {
+  const auto currency = CountedCurrency();
+  const int counted = std::min(amount, held_);
+  if (!currency || counted <= 0) return false;
+  held_ -= counted;
+  ShowChange(*currency, counted, true, BalanceOf(*currency) - held_ - counted);
+  return true;
+}
+
+void TextHandler::ShowChange(Currency currency, int amount, bool Increment, int shownBefore) {
   const Node goText = Find("TextAnim");
   goText.SetActive(true);
   goText.SetAlpha(1);
   goText.SetColor(Increment ? kGain : kSpend);
   goText.SetText(fmt::format("{}{}", Increment ? '+' : '-', amount));
-  ChangeBalance(*currency, amount, Increment);
   // Two counts at once would make the label flicker between them.
   StopAllRoutines();
-  StartRoutine(CountUp(*currency, amount, Increment, currentValue));
+  StartRoutine(CountUp(currency, amount, Increment, shownBefore));
 }
 
 Routine TextHandler::CountUp(Currency currency, int amount, bool Increment, int currentValue) {

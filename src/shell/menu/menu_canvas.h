@@ -15,6 +15,8 @@ struct UnlockedAchievement;
 
 namespace bingo::shell {
 
+class TextHandler;
+
 // Its templates are properties of qml/shell/MenuCanvas.qml.
 class MenuCanvas : public Component, public core::Menu {
  public:
@@ -45,6 +47,8 @@ class MenuCanvas : public Component, public core::Menu {
   // --- menu_canvas_counters.cpp: what the bars show ---
   void UpdateCoin(int amount, bool bIncrement, int currentValue) override;
   void UpdateGem(int amount, bool bIncrement, int currentValue) override;
+  void CreditCoinHeld(int amount) override;
+  void CountHeldCoin(int amount) override;
   void ShowRewardEffect(Vec2 position, int cost) override;
   void UpdateXPSlider() override;
   void UpdateNotificationCounter() override;
@@ -100,6 +104,7 @@ class MenuCanvas : public Component, public core::Menu {
   void PlayOnAfterAd();
   void GotoInstantGame(int cityModelId);
   void UpdateCounter(std::string_view counter, int amount, bool bIncrement, int currentValue);
+  Ref<TextHandler> CoinCounter() const;
   void ShowQuitPopUp();
   void PlanStartupDeal();
   // `prefab` names the property that holds the template.

@@ -26,10 +26,12 @@ using core::PlayerProfile;
 constexpr char gainSFX[] = "Sounds/Effects/gainSFX";
 constexpr char looseSFX[] = "Sounds/Effects/looseSFX";
 
+constexpr char coinCounter[] = "Topbar/TicketCurrency/TicketCurrency";
+
 }  // namespace
 
 void MenuCanvas::UpdateCoin(int amount, bool bIncrement, int currentValue) {
-  UpdateCounter("Topbar/TicketCurrency/TicketCurrency", amount, bIncrement, currentValue);
+  UpdateCounter(coinCounter, amount, bIncrement, currentValue);
 }
 
 void MenuCanvas::UpdateGem(int amount, bool bIncrement, int currentValue) {
@@ -39,6 +41,15 @@ void MenuCanvas::UpdateGem(int amount, bool bIncrement, int currentValue) {
 void MenuCanvas::UpdateCounter(std::string_view counter, int amount, bool bIncrement, int currentValue) {
   core::SoundManager::Instance->PlayOneShotClipAt(bIncrement ? gainSFX : looseSFX);
   Find(counter).GetComponent<TextHandler>()->AnimationText(amount, bIncrement, currentValue);
+}
+
+Ref<TextHandler> MenuCanvas::CoinCounter() const { return Find(coinCounter).GetComponent<TextHandler>(); }
+
+void MenuCanvas::CreditCoinHeld(int amount) { CoinCounter()->HoldGain(amount); }
+
+// Silent when nothing is held: the label shows the whole balance already.
+void MenuCanvas::CountHeldCoin(int amount) {
+  if (CoinCounter()->CountHeld(amount)) core::SoundManager::Instance->PlayOneShotClipAt(gainSFX);
 }
 
 void MenuCanvas::ShowRewardEffect(Vec2 position, int cost) {
