@@ -401,11 +401,9 @@ class LeaveTheEndScreen : public GameOverFlow, public ::testing::WithParamInterf
   // The saved record, without what the clock writes. Which power-up a chest held is drawn when it is
   // paid, so only their sum is kept.
   static nlohmann::json Record() {
+    auto json = StoredRecord();
+    json.erase("PowerupCount");
     const auto saved = Saved();
-    auto json = nlohmann::json::parse(saved->ToJson());
-    for (const char* key :
-         {"lastLoginTime", "dailyRewardTime", "gamePlayTime", "TotalTimePlayed", "PowerupCount"})
-      json.erase(key);
     const auto& counts = saved->PowerupCount.values();
     json["powerups"] = std::accumulate(counts.begin(), counts.end(), 0);
     return json;
