@@ -429,11 +429,7 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
   WaitFor(moment);
   const std::string next = LeaveBy(way);
   game->Wait(0.1);
-  auto left = Record();
-  if (way == Way::InstantGame) {
-    // The instant game takes its own gems before the scene goes.
-    watched["Gems"] = watched["Gems"].get<int>() - GameConfig::Instance->instantGameCostInGems;
-  }
+  const auto left = Record();
   EXPECT_EQ(left, watched) << nlohmann::json::diff(watched, left).dump();
   WaitForScene(next, 3);
   Shot("left_the_end_screen");
