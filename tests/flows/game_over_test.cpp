@@ -433,10 +433,14 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
   EXPECT_EQ(left, watched) << nlohmann::json::diff(watched, left).dump();
   WaitForScene(next, 3);
   Shot("left_the_end_screen");
-  // The next round charges for its tickets at once.
   if (way != Way::InstantGame) {
     EXPECT_EQ(Record(), onTheMap) << nlohmann::json::diff(onTheMap, Record()).dump();
+    return;
   }
+  // The instant game's round takes its gems with the tickets.
+  const int coins = left["Coins"], gems = left["Gems"];
+  WaitUntil("the next round's tickets", [&] { return Saved()->Coins < coins; });
+  EXPECT_EQ(Saved()->Gems, gems - GameConfig::Instance->instantGameCostInGems);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<LeaveTheEndScreen::ParamType>& info) {
