@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "core/menu/menu.h"
 #include "core/record/player_profile.h"
 #include "flows/flow_test.h"
 #include "flows/prize_wheel.h"
+#include "flows/recorded_saves.h"
 #include "flows/spin_saves.h"
 #include "platform/engine/random.h"
 
@@ -247,6 +249,72 @@ TEST_F(CasinoTest, ClosingTheScratcherClaimsAndTooFewCoinsBuyNothing) {
   core::Menu::Current()->UpdateCoin(kPrice - prize, true, prize);
   EXPECT_TRUE(game->CanTap("Machine/Spin")) << "coins that arrive while it is open can be played";
 }
+
+// A suspend with winnings on the card, and then a phone that ends the game without a word, or a player who
+// comes back.
+enum class AfterTheSuspend { Killed, Resumed };
+
+class ScratcherSuspend : public CasinoTest, public ::testing::WithParamInterface<AfterTheSuspend> {
+ protected:
+  // Before the second data folder goes.
+  ~ScratcherSuspend() override { Quit(); }
+
+  // Answers the winnings on show.
+  int ScratchTwoFields() {
+    Open("ScratcherButton");
+    Tap("MainButton");
+    const int won = Scratch(4) + Scratch(0);
+    EXPECT_EQ(game->Text("MainButton"), "Claim Winnings") << "this seed has a bomb";
+    return won;
+  }
+  nlohmann::json AfterARestart() {
+    Launch();
+    WaitForScene("Map");
+    return StoredRecord();
+  }
+
+  TempFolder again;
+};
+
+TEST_P(ScratcherSuspend, PaysTheWinningsOnShowOnceAsTheClaimButtonWould) {
+  const int won = ScratchTwoFields();
+  Tap("MainButton");
+  const auto claimed = AfterARestart();
+  ASSERT_EQ(claimed["Coins"], 5000 - kPrice + won);
+
+  Quit();
+  options.dataDir = again.path();
+  ScratchTwoFields();
+  const auto saves = RecordedSaves::Install();
+  game->Sounds();
+  game->SetPaused(true);
+  game->Wait(1);
+  Shot("scratcher_suspended");
+  EXPECT_THAT(game->Sounds(), ::testing::IsEmpty()) << "heard in the background";
+  ASSERT_FALSE(saves->records.empty()) << "the suspend saved nothing";
+  for (const auto& saved : saves->records) {
+    EXPECT_EQ(saved->TotalCoins - saved->Coins, kPrice) << "the balance and its total in separate writes";
+  }
+  if (GetParam() == AfterTheSuspend::Resumed) {
+    game->SetPaused(false);
+    WaitUntil("the counter to count",
+              [&] { return Amount("TicketCurrency/TicketCurrency") == player().Coins; });
+    Shot("scratcher_resumed");
+    EXPECT_TRUE(game->Sees("YouWon"));
+    EXPECT_EQ(game->Text("YouWon/Paid"), std::to_string(won));
+    EXPECT_EQ(game->Text("Winnings"), "0");
+    EXPECT_EQ(game->Text("MainButton"), "Play Again!");
+    Tap("Panel/Close");
+    game->Wait(1);
+  }
+  EXPECT_EQ(AfterARestart(), claimed) << nlohmann::json::diff(claimed, StoredRecord()).dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Then, ScratcherSuspend,
+                         ::testing::Values(AfterTheSuspend::Killed, AfterTheSuspend::Resumed),
+                         [](const auto& info) {
+                           return info.param == AfterTheSuspend::Killed ? "Killed" : "Resumed";
+                         });
 
 }  // namespace
 }  // namespace bingo::testing

@@ -1,6 +1,7 @@
 #include "flows/flow_test.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "core/record/game_factory.h"
 #include "platform/engine/engine.h"
@@ -46,6 +47,15 @@ void FlowTest::Quit() {
   if (HasFailure()) Shot("failure");
   EXPECT_EQ(Log::FaultCount(), 0);
   game.reset();
+}
+
+nlohmann::json FlowTest::StoredRecord() {
+  const auto stored = core::PlayerProfile::FromJson(Settings().GetString(core::PlayerProfile::kStorageKey));
+  if (!stored) return nullptr;
+  auto json = nlohmann::json::parse(stored->ToJson());
+  for (const char* key : {"lastLoginTime", "dailyRewardTime", "gamePlayTime", "TotalTimePlayed"})
+    json.erase(key);
+  return json;
 }
 
 void FlowTest::Shot(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 
 #include "bot/steps.h"
 #include "core/record/player_profile.h"
@@ -26,6 +27,8 @@ class FlowTest : public ::testing::Test, public virtual bot::Steps {
   // beforehand.
   void LaunchAsRegular(const std::function<void(core::PlayerProfile&)>& prepare = {});
   void Quit();
+  // The record on the disk, without what the clock writes at every start and pause.
+  static nlohmann::json StoredRecord();
 
   void Shot(std::string_view name);
 

@@ -411,11 +411,9 @@ class LeaveTheEndScreen : public GameOverFlow, public ::testing::WithParamInterf
   // The saved record, without what the clock writes. Which power-up a chest held is drawn when it is
   // paid, so only their sum is kept.
   static nlohmann::json Record() {
+    auto json = StoredRecord();
+    json.erase("PowerupCount");
     const auto saved = Saved();
-    auto json = nlohmann::json::parse(saved->ToJson());
-    for (const char* key :
-         {"lastLoginTime", "dailyRewardTime", "gamePlayTime", "TotalTimePlayed", "PowerupCount"})
-      json.erase(key);
     const auto& counts = saved->PowerupCount.values();
     json["powerups"] = std::accumulate(counts.begin(), counts.end(), 0);
     return json;
@@ -442,10 +440,6 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
   const std::string next = LeaveBy(way);
   game->Wait(0.1);
   auto left = Record();
-  if (way == Way::InstantGame) {
-    // The instant game takes its own gems before the scene goes.
-    watched["Gems"] = watched["Gems"].get<int>() - GameConfig::Instance->instantGameCostInGems;
-  }
   if (way == Way::LogIn) {
     // The account that logs in takes over the guest's record.
     WaitForScene("Splash");
@@ -470,10 +464,16 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
     Tap("GotoMap");
     WaitForScene("Map");
   }
+  if (way == Way::LogIn) return;
   // The next round charges for its tickets at once.
-  if (way != Way::InstantGame && way != Way::LogIn) {
+  if (way != Way::InstantGame) {
     EXPECT_EQ(Record(), onTheMap) << nlohmann::json::diff(onTheMap, Record()).dump();
+    return;
   }
+  // The instant game's round takes its gems with the tickets.
+  const int coins = left["Coins"], gems = left["Gems"];
+  WaitUntil("the next round's tickets", [&] { return Saved()->Coins < coins; });
+  EXPECT_EQ(Saved()->Gems, gems - GameConfig::Instance->instantGameCostInGems);
 }
 
 std::string NameOf(const ::testing::TestParamInfo<LeaveTheEndScreen::ParamType>& info) {

@@ -1,9 +1,12 @@
 // The menu's ways into and out of a round.
+#include <nlohmann/json.hpp>
+
 #include "core/common/game_stats.h"
 #include "core/config/game_config.h"
 #include "core/menu/menu.h"
 #include "core/record/game_factory.h"
 #include "flows/flow_test.h"
+#include "flows/recorded_saves.h"
 #include "platform/engine/engine.h"
 #include "round/flow/game_controller.h"
 
@@ -78,6 +81,75 @@ TEST_F(MenuRoundFlow, APlayerShortOfGemsIsLedToTheStoreAndPaysNothing) {
   EXPECT_EQ(Scene::Name(), "Map");
   EXPECT_EQ(Player().Gems, GameConfig::Instance->instantGameCostInGems);
 }
+
+// What may happen in the moment between the instant game's tap and its round taking the tickets.
+enum class Between { Nothing, AKill, ASuspendAndAKill, ASuspendAndAResume };
+
+class InstantGameBetween : public MenuRoundFlow, public ::testing::WithParamInterface<Between> {};
+
+TEST_P(InstantGameBetween, TheTapChargesNothingAndTheRoundChargesAllInOneSave) {
+  LaunchAsRegular([](PlayerProfile& player) {
+    player.noOfCardBought = 2;
+    player.passivePowerUp = 0;
+  });
+  // The start-up has its own say in the record.
+  Launch();
+  WaitForScene("Map");
+  const auto untouched = StoredRecord();
+  const core::PlayerData before = Player();
+  const auto saves = RecordedSaves::Install();
+  OpenInstantPopup();
+  Tap("InstantGamePopup/Play");
+  game->Wait(0.5);
+  Shot("instant_before_the_tickets");
+  ASSERT_EQ(Player().Coins, before.Coins) << "the round has taken its tickets already";
+  EXPECT_EQ(Player().Gems, before.Gems);
+
+  const Between between = GetParam();
+  if (between != Between::Nothing && between != Between::AKill) game->SetPaused(true);
+  if (between == Between::AKill || between == Between::ASuspendAndAKill) {
+    Launch();
+    WaitForScene("Map");
+    EXPECT_EQ(StoredRecord(), untouched) << nlohmann::json::diff(untouched, StoredRecord()).dump();
+    return;
+  }
+  if (between == Between::ASuspendAndAResume) {
+    game->Wait(1);
+    game->SetPaused(false);
+  }
+  WaitForState(core::GameState::GAME_RUNNING);
+  Shot("instant_charged");
+  const auto charged = [&](const core::PlayerData& record) {
+    return record.Gems == before.Gems - GameConfig::Instance->instantGameCostInGems - 5 &&
+           record.Coins == before.Coins - 100 &&
+           record.PassivePowerupUsed[0] == before.PassivePowerupUsed[0] + 1;
+  };
+  const auto untouchedSoFar = [&](const core::PlayerData& record) {
+    return record.Gems == before.Gems && record.Coins == before.Coins &&
+           record.PassivePowerupUsed[0] == before.PassivePowerupUsed[0];
+  };
+  bool paid = false;
+  for (const auto& saved : saves->records) {
+    ASSERT_TRUE(charged(*saved) || untouchedSoFar(*saved))
+        << "a part of the charge: " << saved->Gems << " gems, " << saved->Coins << " coins";
+    paid |= charged(*saved);
+    EXPECT_EQ(charged(*saved), paid) << "charged and then not";
+  }
+  EXPECT_TRUE(paid);
+  EXPECT_TRUE(charged(Player()));
+  WaitUntil(
+      "the gem counter", [&] { return Amount("Gems/Gems") == Player().Gems; }, 3);
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Between>& info) {
+  constexpr const char* kNames[] = {"Nothing", "AKill", "ASuspendAndAKill", "ASuspendAndAResume"};
+  return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Instant, InstantGameBetween,
+                         ::testing::Values(Between::Nothing, Between::AKill, Between::ASuspendAndAKill,
+                                           Between::ASuspendAndAResume),
+                         NameOf);
 
 TEST_F(MenuRoundFlow, LeavingARunningRoundIsAskedAboutAndAPauseHoldsItsBalls) {
   LaunchAsRegular();

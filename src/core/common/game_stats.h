@@ -7,6 +7,9 @@ namespace bingo::core {
 
 struct GameStats {
   static inline RunLocal<bool> InstantGame;
+  // Set with InstantGame by its tap, until the game scene takes it: the instant game's own gems are paid with
+  // the tickets.
+  static inline RunLocal<bool> InstantGameUnpaid;
   static inline RunLocal<bool> TutorialGame;
   static inline RunLocal<bool> EasyGame;
 };

@@ -1,5 +1,6 @@
 #include "core/sound/one_shots.h"
 
+#include "platform/engine/application.h"
 #include "platform/engine/scene.h"
 
 namespace bingo::core {
@@ -9,7 +10,10 @@ Ref<OneShots> OneShots::OfScene() {
   return existing ? existing : Scene::Root().AddComponent<OneShots>();
 }
 
-void OneShots::Play(std::string_view clip, float volume, bool loop) { Add(clip, volume, loop, false); }
+// Such as a claim paid as the game is suspended, which would else sound in the background.
+void OneShots::Play(std::string_view clip, float volume, bool loop) {
+  if (!Application::IsPaused()) Add(clip, volume, loop, false);
+}
 
 void OneShots::PlayAfter(std::string_view clip, float volume, float delay) {
   After(delay, [this, clip = std::string(clip), volume] { Add(clip, volume, false, true); });

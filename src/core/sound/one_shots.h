@@ -14,6 +14,7 @@ class OneShots : public Component {
   // Made on first use.
   static Ref<OneShots> OfScene();
 
+  // Nothing while the application is paused: the resume would drop it unheard.
   void Play(std::string_view clip, float volume, bool loop);
   void PlayAfter(std::string_view clip, float volume, float delay);
   void Pause();

@@ -45,6 +45,12 @@ void ScratcherManager::OnEnable() {
   button.SetText("Start Game");
 }
 
+// Claimed, not credited with the card going on: that would let every suspend bank the winnings out of the
+// bomb's reach.
+void ScratcherManager::OnApplicationPause(bool paused) {
+  if (paused && !GameOver && CurrentWinnings > 0) Claim();
+}
+
 void ScratcherManager::ButtonClicked(bool populate) {
   if (GameOver) return BuyCard(populate);
   if (CurrentWinnings > 0) Claim();

@@ -25,6 +25,8 @@ class ScratcherManager : public Component {
  protected:
   void Awake() override;
   void OnEnable() override;
+  // A phone may end a suspended game without a word: the winnings on show are claimed as the button would.
+  void OnApplicationPause(bool paused) override;
 
  private:
   void BuyCard(bool populate);

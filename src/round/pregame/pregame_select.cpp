@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/common/game_stats.h"
 #include "core/config/city_model.h"
+#include "core/config/game_config.h"
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/ad_manager.h"
@@ -47,6 +50,10 @@ void PregameSelect::Awake() {
     OnClick(tier, [this, level = ++level] { BuyTicketLevel(level); });
   }
   BindCharms();
+  // This is the scene that the tap led to; the next match of an instant game owes nothing.
+  if (std::exchange(core::GameStats::InstantGameUnpaid.get(), false)) {
+    instantGems_ = core::GameConfig::Instance->instantGameCostInGems;
+  }
 }
 
 void PregameSelect::OnEnable() {

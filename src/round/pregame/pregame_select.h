@@ -58,7 +58,9 @@ class PregameSelect : public Component, public progression::PregameTutorial {
   // The purchase.
   void InstantGame();
   bool CheckFunds(int amount);
-  void PayForPassive();
+  // The instant game's own and the charm's.
+  int GemsDue() const;
+  void RecordPassive();
   void SaveUserChoice();
 
   // The charm page.
@@ -83,6 +85,8 @@ class PregameSelect : public Component, public progression::PregameTutorial {
   int cardBought = 1;
   int cardLevel = 1;
   core::PassivePowerupType passivePowerup = core::PassivePowerupType::NONE;
+  // The instant game's own, owed by the first purchase of the scene that its tap led to.
+  int instantGems_ = 0;
 };
 
 }  // namespace bingo::round

@@ -32,16 +32,25 @@ void PregameSelect::BuyTicket() {
   if (page_ == Page::Bought) return;
   const int amount = cardBought * ticketBasePrice;
   if (!CheckFunds(amount)) {
+    // What is left is the ticket page, which shows its prices and no others.
+    instantGems_ = 0;
     if (page_ == Page::Away) ShowTicketPage();
     return;
   }
+  // A kill between two writes would keep part of the charge for a round that never began.
+  const PlayerProfile::SavedTogether together;
   page_ = Page::Bought;
   CancelInvoke(&PregameSelect::InitializeUI);
 
   TicketLevelSelectEvent.Raise(cardLevel);
   Log::Info(" Buy Ticket Card Bought = {}", cardBought);
   TicketRequestEvent.Raise(cardBought);
-  if (HasPassive()) PayForPassive();
+  if (HasPassive()) RecordPassive();
+  if (const int gems = GemsDue(); gems > 0) {
+    controller->deductedGems = gems;
+    Menu::Current()->UpdateGem(gems, false, PlayerProfile::Instance->Gems);
+  }
+  instantGems_ = 0;
 
   playObject.Set("isFlashing", false);
   for (const Node& leaving : {ticketShop, passivePage, playObject, backObject}) leaving.Trigger("exit");
@@ -60,8 +69,8 @@ bool PregameSelect::CheckFunds(int amount) {
   const bool shortOfCoins = player.Coins < amount;
   if (shortOfCoins) {
     SaveUserChoice();
-  } else if (HasPassive() && player.Gems < PassivePowerUpCost) {
-    ChoosePassive(core::PassivePowerupType::NONE);
+  } else if (player.Gems < GemsDue()) {
+    if (HasPassive()) ChoosePassive(core::PassivePowerupType::NONE);
   } else {
     return true;
   }
@@ -71,14 +80,14 @@ bool PregameSelect::CheckFunds(int amount) {
   return false;
 }
 
-void PregameSelect::PayForPassive() {
+int PregameSelect::GemsDue() const { return instantGems_ + (HasPassive() ? PassivePowerUpCost : 0); }
+
+void PregameSelect::RecordPassive() {
   PlayerProfile& player = *PlayerProfile::Instance;
   PassivePowerupSelectEvent.Raise(passivePowerup);
   player.PassivePowerupUsed.Add(passivePowerup, 1);
   EventManager::TriggerUpdateIntArrayValueEvent(FBKeys::PASSIVE_POWERUP_USED,
                                                 player.PassivePowerupUsed.values());
-  controller->deductedGems = PassivePowerUpCost;
-  Menu::Current()->UpdateGem(PassivePowerUpCost, false, player.Gems);
 }
 
 void PregameSelect::SaveUserChoice() {

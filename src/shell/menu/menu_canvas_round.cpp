@@ -104,19 +104,20 @@ void MenuCanvas::InstantGame() {
   GotoInstantGame(offer->cityModelId);
 }
 
-// The tickets and the charm are paid for in the game scene.
+// Nothing is charged here: the round takes the instant game's gems with its tickets and the charm's, so that
+// a game ended on the way there has cost nothing.
 void MenuCanvas::GotoInstantGame(int cityModelId) {
   if (gameStarted || core::Transition::IsLeavingScene()) return;
   PlayerProfile& player = *PlayerProfile::Instance;
-  // First, so that a round that has just ended is paid before the new one is charged.
+  // First, so that a round that has just ended is paid before the scene goes.
   if (InGame()) {
     currentState = GameState::GAME_INIT;
     LeaveRoom();
   }
   SoundManager::Instance->PlayOneShotWithDelay(instantGameSFX, 1, 0.5f);
-  UpdateGem(GameConfig::Instance->instantGameCostInGems, false, player.Gems);
   player.SetCurrentCityClicked(cityModelId);
   GameStats::InstantGame = true;
+  GameStats::InstantGameUnpaid = true;
   bottomBar_.SetPlayAvailable(false);
   AdManager::RequestInterstitial();
   core::SceneTransition::FadeTo(player.GetCurrentCityScene());
