@@ -152,7 +152,7 @@ TEST_F(CasinoTest, TheSlotMachinePaysItsMiddleRowAndOpensAgain) {
 TEST_F(CasinoTest, TheFortuneWheelSavesItsPriceAndItsPrizeTogetherAtTheTap) {
   Open("WheelButton");
   const int before = player().Coins;
-  SpinDisk& disk = SpinDisk::Install(true);
+  SpinDisk& disk = *SettingsInFront::Install<SpinDisk>(true);
   Tap("Wheel/Spin");
   EXPECT_EQ(disk.saves.size(), 1u);
   const int prize = player().Coins - (before - kPrice);
@@ -176,7 +176,7 @@ TEST_F(CasinoTest, TheFortuneWheelSavesItsPriceAndItsPrizeTogetherAtTheTap) {
 TEST_F(CasinoTest, TheSlotMachineSavesItsPriceAndItsPrizeTogetherAtTheTap) {
   Open("SlotButton");
   Random::Seed(kSlotWinsFirst);
-  SpinDisk& disk = SpinDisk::Install(true);
+  SpinDisk& disk = *SettingsInFront::Install<SpinDisk>(true);
   const int prize = SpinTheSlot("Machine/Spin", kPrice);
   ASSERT_GT(prize, 0) << "no prize in the record at the tap";
   EXPECT_EQ(PromisedByMiddleRow(), prize);
@@ -285,7 +285,7 @@ TEST_P(ScratcherSuspend, PaysTheWinningsOnShowOnceAsTheClaimButtonWould) {
   Quit();
   options.dataDir = again.path();
   ScratchTwoFields();
-  const auto saves = RecordedSaves::Install();
+  const auto saves = SettingsInFront::Install<RecordedSaves>();
   game->Sounds();
   game->SetPaused(true);
   game->Wait(1);

@@ -104,7 +104,7 @@ TEST_F(LuckyWheelTest, AFreeSpinSavesItsHourItsThreeSpinsAndItsPrizeTogetherAtTh
   Tap("DailySpin");
   game->Wait(1);
   const int before = player().Coins;
-  SpinDisk& disk = SpinDisk::Install(true);
+  SpinDisk& disk = *SettingsInFront::Install<SpinDisk>(true);
   Tap("Wheel/Spin");
   Shot("lucky_tap");
   EXPECT_EQ(disk.saves.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(LuckyWheelTest, AnAdvertisementsSpinIsTakenAndPaidInOneSaveWhenItStarts) 
   });
   Tap("DailySpin");
   const int before = player().Coins;
-  SpinDisk& disk = SpinDisk::Install(true);
+  SpinDisk& disk = *SettingsInFront::Install<SpinDisk>(true);
   WatchAd();
   ExpectPrize(1, before);
   const SpinFields watched = SpinFields::Of(player());

@@ -97,7 +97,7 @@ TEST_P(InstantGameBetween, TheTapChargesNothingAndTheRoundChargesAllInOneSave) {
   WaitForScene("Map");
   const auto untouched = StoredRecord();
   const core::PlayerData before = Player();
-  const auto saves = RecordedSaves::Install();
+  const auto saves = SettingsInFront::Install<RecordedSaves>();
   OpenInstantPopup();
   Tap("InstantGamePopup/Play");
   game->Wait(0.5);

@@ -13,8 +13,7 @@
 
 #include "bot/steps.h"
 #include "core/record/player_profile.h"
-#include "platform/services/service.h"
-#include "platform/services/settings_store.h"
+#include "flows/settings_in_front.h"
 #include "shell/counters/number_forms.h"
 
 namespace bingo::testing {
@@ -43,36 +42,20 @@ inline void PrintTo(const SpinFields& f, std::ostream* out) {
 // In place of the running game's settings until it quits: it keeps what every save of the record held, and
 // when killed, lets nothing land after the first save that changed what a spin changes, as if the process had
 // been killed right then.
-class SpinDisk : public SettingsStore {
+class SpinDisk : public SettingsInFront {
  public:
-  static SpinDisk& Install(bool killed) {
-    auto& store = providedService<SettingsStore>.get();
-    auto disk = std::make_shared<SpinDisk>(store, killed);
-    store = disk;
-    return *disk;
-  }
-
   SpinDisk(std::shared_ptr<SettingsStore> store, bool killed)
-      : untouched(SpinFields::Of(*core::PlayerProfile::Instance)),
-        store_(std::move(store)),
+      : SettingsInFront(std::move(store)),
+        untouched(SpinFields::Of(*core::PlayerProfile::Instance)),
         killed_(killed) {}
 
-  bool HasKey(std::string_view key) const override { return store_->HasKey(key); }
-  int GetInt(std::string_view key, int fallback) const override { return store_->GetInt(key, fallback); }
-  std::string GetString(std::string_view key, std::string_view fallback) const override {
-    return store_->GetString(key, fallback);
-  }
-  bool SetInt(std::string_view key, int value) override { return !dead_ && store_->SetInt(key, value); }
   bool SetString(std::string_view key, std::string_view value) override {
     const bool record = key == core::PlayerProfile::kStorageKey;
     if (record) saves.push_back(SpinFields::Of(*core::PlayerProfile::FromJson(value)));
-    if (dead_ || !store_->SetString(key, value)) return false;
-    dead_ = record && killed_ && saves.back() != untouched;
+    if (!SettingsInFront::SetString(key, value)) return false;
+    if (record && killed_ && saves.back() != untouched) Kill();
     return true;
   }
-  bool DeleteKey(std::string_view key) override { return !dead_ && store_->DeleteKey(key); }
-  bool DeleteAll() override { return !dead_ && store_->DeleteAll(); }
-  bool Flush() override { return !dead_ && store_->Flush(); }
 
   // Every save of the record that held a change was of the record as the spin leaves it.
   void ExpectNoThirdState(const SpinFields& watched) const {
@@ -91,9 +74,7 @@ class SpinDisk : public SettingsStore {
   std::vector<SpinFields> saves;
 
  private:
-  std::shared_ptr<SettingsStore> store_;
   bool killed_;
-  bool dead_ = false;
 };
 
 class CounterSteps : public virtual bot::Steps {

@@ -10,6 +10,7 @@
 #include "core/config/shop_config.h"
 #include "core/record/player_profile.h"
 #include "flows/flow_test.h"
+#include "flows/settings_in_front.h"
 #include "platform/services/network_switch.h"
 #include "platform/services/settings_store.h"
 
@@ -20,33 +21,22 @@ using core::PlayerProfile;
 
 // Settings on a disk that lets the game down: killed the moment the record has been saved, so that nothing
 // written after it lands, or refusing the record alone.
-class FailingSettings : public SettingsStore {
+class FailingSettings : public SettingsInFront {
  public:
   enum Fault { KilledAfterTheRecordsSave, RecordRefused };
 
   FailingSettings(std::shared_ptr<SettingsStore> store, Fault fault)
-      : store_(std::move(store)), fault_(fault) {}
+      : SettingsInFront(std::move(store)), fault_(fault) {}
 
-  bool HasKey(std::string_view key) const override { return store_->HasKey(key); }
-  int GetInt(std::string_view key, int fallback) const override { return store_->GetInt(key, fallback); }
-  std::string GetString(std::string_view key, std::string_view fallback) const override {
-    return store_->GetString(key, fallback);
-  }
-  bool SetInt(std::string_view key, int value) override { return !dead_ && store_->SetInt(key, value); }
   bool SetString(std::string_view key, std::string_view value) override {
     const bool record = key == PlayerProfile::kStorageKey;
-    if (dead_ || (record && fault_ == RecordRefused) || !store_->SetString(key, value)) return false;
-    dead_ = record;
+    if ((record && fault_ == RecordRefused) || !SettingsInFront::SetString(key, value)) return false;
+    if (record) Kill();
     return true;
   }
-  bool DeleteKey(std::string_view key) override { return !dead_ && store_->DeleteKey(key); }
-  bool DeleteAll() override { return !dead_ && store_->DeleteAll(); }
-  bool Flush() override { return !dead_ && store_->Flush(); }
 
  private:
-  std::shared_ptr<SettingsStore> store_;
   Fault fault_;
-  bool dead_ = false;
 };
 
 class Store : public FlowTest {
@@ -233,8 +223,7 @@ TEST_F(Store, APurchaseWhoseCreditDidNotReachTheDiskWithItsDeliveryIsCreditedOnc
     Open("Coins");
     Tap("0/Purchase");
     WaitToSee("Confirm");
-    auto& store = providedService<SettingsStore>.get();
-    store = std::make_shared<FailingSettings>(store, fault);
+    SettingsInFront::Install<FailingSettings>(fault);
     Tap("Confirm");
     game->Wait(2);
     const int credited = 5000 + shop().coinPack[0].amount;
@@ -254,8 +243,7 @@ TEST_F(Store, APackOfSeveralKindsReachesTheDiskInOneSave) {
   WaitToSee("NewPlayerDeal");
   game->Wait(1);
   Tap("Offer/bg");
-  auto& store = providedService<SettingsStore>.get();
-  store = std::make_shared<FailingSettings>(store, FailingSettings::KilledAfterTheRecordsSave);
+  SettingsInFront::Install<FailingSettings>(FailingSettings::KilledAfterTheRecordsSave);
   Tap("Confirm");
   game->Wait(2);
 

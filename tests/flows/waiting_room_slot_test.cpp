@@ -55,7 +55,7 @@ TEST_F(WaitingRoomSlotTest, ASpinUnderWayIsPlayedOutBeforeTheMachineGoes) {
 TEST_F(WaitingRoomSlotTest, ASpinsPriceAndPrizeAreSavedTogetherAtTheTap) {
   WaitUntil("the machine", [&] { return game->CanTap("MiniGame/Machine/Spin"); });
   Random::Seed(kSlotWinsFirst);
-  SpinDisk& disk = SpinDisk::Install(true);
+  SpinDisk& disk = *SettingsInFront::Install<SpinDisk>(true);
   const int prize = SpinTheSlot("MiniGame/Machine/Spin", 200);
   ASSERT_GT(prize, 0) << "no prize in the record at the tap";
   Shot("slot_waiting_room_won");
