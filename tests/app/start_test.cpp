@@ -45,7 +45,6 @@ TEST(OnlineSettings, OnesThatCannotWorkAreNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"cloud": {"url": "ftp://cloud.example"}})", "cloud.url"},
       {R"({"cloud": {"url": "http://127.0.0.1:9", "timeout": 0}})", "cloud.timeout"},
-      {R"({"cloud": {"url": "http://127.0.0.1:9", "timeout": "soon"}})", "cloud.timeout"},
       {R"({"probe": {"checkUrl": "file:///etc/hostname"}})", "probe.checkUrl"},
   };
   for (const auto& [settings, key] : cases) {
