@@ -5,6 +5,7 @@
 #include "app/services.h"
 #include "core/components.h"
 #include "core/config/json_reader.h"
+#include "core/record/player_profile.h"
 #include "economy/components.h"
 #include "online/components.h"
 #include "platform/engine/engine.h"
@@ -39,6 +40,18 @@ Game::Game(const Options& options) : data_(options.dataDir) {
   ProvideServices(options, data_);
   core::JsonReader::CheckBuiltInFiles();
   Scene::Load("Splash");
+}
+
+int Game::Play() {
+  const int status = engine_->Run();
+  const int saved = SaveOnQuit();
+  return status != 0 ? status : saved;
+}
+
+int Game::SaveOnQuit() {
+  if (core::PlayerProfile::SaveAndFlush()) return 0;
+  Log::Error("The last save failed: what the game holds beyond the last good save is lost");
+  return 1;
 }
 
 Game::Run::~Run() { ResetRunState(); }

@@ -15,6 +15,12 @@ class Game {
   // Throws when the game cannot start, with a message for the terminal.
   explicit Game(const Options& options);
 
+  // Runs the window until the game quits, then makes the last save. Answers the exit status.
+  int Play();
+  // After a quit, which has paused the game: saves the record and flushes the settings. Answers the exit
+  // status: 0, or 1 when some of it is not on the disk, which is logged as an error.
+  static int SaveOnQuit();
+
   Engine& engine() { return *engine_; }
 
  private:

@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv) {
   using namespace bingo::app;
-  return RunProgram(argc, argv, false, [](const Options& options) { return Game(options).engine().Run(); });
+  return RunProgram(argc, argv, false, [](const Options& options) { return Game(options).Play(); });
 }

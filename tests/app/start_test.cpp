@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -7,6 +9,7 @@
 #include "app/options.h"
 #include "platform/services/app_config.h"
 #include "support/temp_folder.h"
+#include "support/write_refusal.h"
 
 namespace bingo::app {
 namespace {
@@ -45,7 +48,6 @@ TEST(OnlineSettings, OnesThatCannotWorkAreNamed) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"cloud": {"url": "ftp://cloud.example"}})", "cloud.url"},
       {R"({"cloud": {"url": "http://127.0.0.1:9", "timeout": 0}})", "cloud.timeout"},
-      {R"({"cloud": {"url": "http://127.0.0.1:9", "timeout": "soon"}})", "cloud.timeout"},
       {R"({"probe": {"checkUrl": "file:///etc/hostname"}})", "probe.checkUrl"},
   };
   for (const auto& [settings, key] : cases) {
@@ -66,6 +68,30 @@ TEST(DataFolder, IsHeldByOneCopyAtATimeAndMustBeWritable) {
   std::ofstream(folder.File("file")) << "in the way";
   EXPECT_THAT([&] { DataFolder blocked(folder.File("file/data")); },
               ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+}
+
+// As a copy that was killed leaves it: a lock naming a process that is gone.
+void LeaveAStaleLock(const std::string& folder) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const DataFolder held(folder);
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+TEST(DataFolder, ALockLeftByADeadCopyIsTakenOverAndAnUnwritableFolderIsSaidToBeOne) {
+  const testing::TempFolder folder;
+  LeaveAStaleLock(folder.path());
+  ASSERT_FALSE(folder.Read("lock").empty());
+  {
+    const testing::WriteRefusal refusal(folder.path());
+    if (!refusal.holds()) GTEST_SKIP() << refusal.why();
+    EXPECT_THAT(
+        [&] { DataFolder again(folder.path()); },
+        ThrowsMessage<std::runtime_error>(HasSubstr("cannot write to the data folder " + folder.path())));
+  }
+  EXPECT_NO_THROW(DataFolder(folder.path()));
 }
 
 }  // namespace

@@ -20,9 +20,47 @@ app::Options WithDefaults(app::Options options) {
 
 }  // namespace
 
-Driver::Driver(app::Options options) : game_(WithDefaults(std::move(options))) { engine().Step(); }
+Driver::Driver(app::Options options) : game_(WithDefaults(std::move(options))) {
+  engine().QuitOnStopSignals();
+  engine().Step();
+}
 
-void Driver::Wait(double seconds) { engine().Step(seconds); }
+Driver::~Driver() = default;
+
+int Driver::Close() {
+  if (!HasQuit()) Application::Quit();
+  Finish();
+  return *exitStatus_;
+}
+
+void Driver::Finish() {
+  if (!exitStatus_) exitStatus_ = app::Game::SaveOnQuit();
+}
+
+void Driver::RequireRunning() {
+  if (HasQuit()) {
+    // The game may have quit between two steps, as a test that calls it does.
+    Finish();
+    throw DriveError("the game has quit");
+  }
+}
+
+bool Driver::WaitToRead(int fd) {
+  if (engine().WaitToRead(fd)) return true;
+  Finish();
+  return false;
+}
+
+void Driver::Wait(double seconds) {
+  RequireRunning();
+  Step(seconds);
+}
+
+void Driver::Step(double seconds) {
+  // An input may quit the game: then no frame follows it.
+  engine().Step(seconds);
+  if (HasQuit()) Finish();
+}
 
 SeenNode Driver::See(std::string_view path) {
   const auto nodes = FindVisible(engine(), path);
@@ -47,37 +85,43 @@ void Driver::Tap(std::string_view path) {
 }
 
 void Driver::Tap(const Node& node) {
+  RequireRunning();
   if (const std::string why = WhyNotTappable(engine(), node); !why.empty()) {
     throw DriveError(fmt::format("{} is {}", node.Path(), why));
   }
   ScrollIntoView(engine(), node);
   TapAt(engine(), WindowCentre(node));
-  Wait(0);
+  Step(0);
 }
 
 void Driver::Drag(float dx, float dy, std::string_view path) {
+  RequireRunning();
   DragFrom(engine(), WindowCentre(See(path).node), {dx, dy});
-  Wait(0);
+  Step(0);
 }
 
 void Driver::TurnWheel(int notches, std::string_view path) {
+  RequireRunning();
   TurnWheelAt(engine(), WindowCentre(See(path).node), notches);
-  engine().Step();
+  Step(0);
 }
 
 void Driver::Type(std::string_view text) {
+  RequireRunning();
   TypeText(engine(), text);
-  Wait(0);
+  Step(0);
 }
 
 void Driver::Back() {
+  RequireRunning();
   PressBack(engine());
-  Wait(0);
+  Step(0);
 }
 
 void Driver::SetPaused(bool paused) {
+  RequireRunning();
   Application::SetPaused(PauseReason::Suspended, paused);
-  Wait(0);
+  Step(0);
 }
 
 void Driver::MoveClock(double seconds) {

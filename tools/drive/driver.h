@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +14,20 @@ namespace bingo::drive {
 
 class Driver {
  public:
-  // Unless the options say otherwise: 750x1334, seed 1, 2027-03-01 12:00 UTC, the device "driver".
+  // Unless the options say otherwise: 750x1334, seed 1, 2027-03-01 12:00 UTC, the device "driver". While it
+  // lives, SIGINT, SIGTERM and SIGHUP close the game at its next step, as they close the window.
   explicit Driver(app::Options options);
+  // Without Close, a kill: nothing more is saved.
+  ~Driver();
+
+  // What closing the window does: the game pauses, quits and makes its last save. Answers the exit status
+  // that the window's game would end with: 0, or 1 when the last save failed. After it the driver may only be
+  // destroyed or asked HasQuit. Once the game has quit by itself or on a signal, answers that quit's status.
+  int Close();
+  // Quit by Close, a stop signal or the game's own way out; then each input throws DriveError.
+  bool HasQuit() { return engine().HasQuit(); }
+  // Blocks until `fd` can be read (true), or a stop signal has closed the game (false).
+  bool WaitToRead(int fd);
 
   void Wait(double seconds);
   // Each input is followed by one frame. A path is a whole one or a unique ending.
@@ -40,7 +53,14 @@ class Driver {
   Engine& engine() { return game_.engine(); }
 
  private:
+  void RequireRunning();
+  // Frames, after which a quit is finished.
+  void Step(double seconds);
+  // After the game has quit, once.
+  void Finish();
+
   app::Game game_;
+  std::optional<int> exitStatus_;
 };
 
 }  // namespace bingo::drive

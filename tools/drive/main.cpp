@@ -1,5 +1,8 @@
+#include <unistd.h>
+
 #include <iostream>
 
+#include "drive/command_input.h"
 #include "drive/commands.h"
 #include "platform/engine/log.h"
 
@@ -8,8 +11,13 @@ int main(int argc, char** argv) {
   return app::RunProgram(argc, argv, true, [](const app::Options& options) {
     Log::SetSink([](Log::Level, std::string_view text) { Log::WriteToTerminal(text); });
     drive::Driver driver(options);
-    for (std::string line; std::getline(std::cin, line);)
-      std::cout << drive::RunCommand(driver, line) << std::endl;
-    return 0;
+    drive::CommandInput input(STDIN_FILENO);
+    while (!driver.HasQuit()) {
+      const auto line = input.Next(driver);
+      if (!line) break;
+      std::cout << drive::RunCommand(driver, *line) << std::endl;
+    }
+    // The end of the input closes the game as its window would.
+    return driver.Close();
   });
 }

@@ -31,6 +31,9 @@ class PlayerProfile : public PlayerData {
   void InitPowerups();
   // False when there is no current record or the store refused the write.
   static bool SaveUserToMemory();
+  // Saves the current record, if any, and flushes the whole store, so that both survive power loss; for a
+  // pause and a quit. False when any of it is not on the disk: each refused write is logged.
+  static bool SaveAndFlush();
   // While one lives, saves wait for its end, so that changes made together reach the disk in one write.
   class SavedTogether {
    public:

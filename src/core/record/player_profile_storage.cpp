@@ -76,6 +76,12 @@ bool PlayerProfile::SaveUserToMemory() {
   return Settings().SetString(kStorageKey, Instance->ToJson());
 }
 
+bool PlayerProfile::SaveAndFlush() {
+  if (Instance) SaveUserToMemory();
+  // A flush writes again whatever the store refused, the record included.
+  return Settings().Flush();
+}
+
 std::shared_ptr<PlayerProfile> PlayerProfile::LoadUserFromMemory() {
   const std::string text = Settings().GetString(kStorageKey);
   Log::Info("Profile string size {}", CharacterCount(text));

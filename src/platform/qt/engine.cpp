@@ -65,7 +65,7 @@ int Engine::Run() {
   QObject::connect(&window, &QWindow::windowStateChanged, &frames, followWindow);
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &frames, followWindow);
 
-  const StopSignals stopSignals([this] { stage_->Quit(); });
+  QuitOnStopSignals();
   stage_->Frame(0);
   window.show();
   sinceLastFrame.start();
@@ -75,7 +75,10 @@ int Engine::Run() {
 
 void Engine::Step(double seconds) {
   for (auto left = std::max(1LL, std::llround(seconds * kFramesPerSecond)); left > 0; --left) {
+    if (stopSignals_) stopSignals_->Poll();
     FinishWorkInFlight();
+    // As in a window, whose loop ends with the quit.
+    if (HasQuit()) break;
     const auto frame = [this] { stage_->Frame(1.0 / kFramesPerSecond); };
     runFrame ? runFrame(frame) : frame();
   }
@@ -92,5 +95,14 @@ void Engine::OpenSceneFromText(const std::string& name, const std::string& qml) 
 }
 
 bool Engine::HasQuit() const { return stage_->HasQuit(); }
+
+void Engine::QuitOnStopSignals() {
+  if (!stopSignals_) stopSignals_ = std::make_unique<StopSignals>([this] { stage_->Quit(); });
+}
+
+bool Engine::WaitToRead(int fd) {
+  QuitOnStopSignals();
+  return stopSignals_->WaitToRead(fd);
+}
 
 }  // namespace bingo::inline platform

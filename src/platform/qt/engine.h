@@ -10,6 +10,7 @@
 namespace bingo::inline platform {
 
 class Stage;
+class StopSignals;
 
 struct EngineOptions {
   // In window pixels; 0 picks a phone shape that fits the desktop.
@@ -29,9 +30,14 @@ class Engine {
 
   // Runs frames by the real clock until the game quits.
   int Run();
-  // Runs frames of 1/60 s for that much real time, and at least one.
+  // Runs frames of 1/60 s for that much real time, and at least one; none once the game has quit.
   void Step(double seconds = 0);
   bool HasQuit() const;
+  // From now on SIGINT, SIGTERM and SIGHUP quit the game as closing its window does: stepped, before the next
+  // frame. Run does this itself.
+  void QuitOnStopSignals();
+  // Blocks until `fd` can be read (true), or a stop signal has quit the game (false).
+  bool WaitToRead(int fd);
   // Replaces the scene at once with one given as QML text, as if it stood in qml/app/.
   void OpenSceneFromText(const std::string& name, const std::string& qml);
 
@@ -42,6 +48,8 @@ class Engine {
 
  private:
   std::unique_ptr<Stage> stage_;
+  // Goes before the stage that it quits.
+  std::unique_ptr<StopSignals> stopSignals_;
 };
 
 }  // namespace bingo::inline platform

@@ -1,9 +1,11 @@
 #include "platform/qt/stop_signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 
 #include "platform/engine/log.h"
@@ -24,17 +26,13 @@ void OnSignal(int number) {
 
 }  // namespace
 
-StopSignals::StopSignals(std::function<void()> quit) {
+StopSignals::StopSignals(std::function<void()> quit) : quit_(std::move(quit)) {
   if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
     Log::Warning("Ctrl+C will end the game without saving");
     return;
   }
   notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this, quit = std::move(quit)] {
-    unsigned char byte = 0;
-    while (read(pipe_[0], &byte, 1) == 1) Log::Info("Quitting on signal {}", static_cast<int>(byte));
-    quit();
-  });
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Poll(); });
   wakeFd = pipe_[1];
   for (const int number : kSignals) std::signal(number, OnSignal);
 }
@@ -45,6 +43,31 @@ StopSignals::~StopSignals() {
   notifier_.reset();
   for (const int end : pipe_) {
     if (end >= 0) close(end);
+  }
+}
+
+bool StopSignals::Poll() {
+  if (pipe_[0] < 0) return false;
+  bool came = false;
+  for (unsigned char byte = 0; read(pipe_[0], &byte, 1) == 1; came = true) {
+    Log::Info("Quitting on signal {}", static_cast<int>(byte));
+  }
+  if (came) quit_();
+  return came;
+}
+
+bool StopSignals::WaitToRead(int fd) {
+  pollfd watched[] = {{fd, POLLIN, 0}, {pipe_[0], POLLIN, 0}};
+  // Without a pipe only the input is watched.
+  const nfds_t count = pipe_[0] < 0 ? 1 : 2;
+  for (;;) {
+    if (poll(watched, count, -1) < 0) {
+      // The reader then finds out what is wrong with its input.
+      if (errno != EINTR) return true;
+      continue;
+    }
+    if (count == 2 && watched[1].revents != 0 && Poll()) return false;
+    if (watched[0].revents != 0) return true;
   }
 }
 

@@ -9,7 +9,8 @@ class QSocketNotifier;
 
 namespace bingo::inline platform {
 
-// While it exists, SIGINT, SIGTERM and SIGHUP call `quit` on the main thread instead of ending the process.
+// While it exists, SIGINT, SIGTERM and SIGHUP call `quit` on the main thread instead of ending the process:
+// from Qt's event loop, or from Poll and WaitToRead where no loop runs.
 class StopSignals {
  public:
   explicit StopSignals(std::function<void()> quit);
@@ -17,8 +18,15 @@ class StopSignals {
   StopSignals(const StopSignals&) = delete;
   StopSignals& operator=(const StopSignals&) = delete;
 
+  // Calls `quit` and answers true if a signal came since the last call.
+  bool Poll();
+  // Blocks until `fd` has something to read or is closed (true), or a signal comes and `quit` has been called
+  // (false).
+  bool WaitToRead(int fd);
+
  private:
   int pipe_[2] = {-1, -1};
+  std::function<void()> quit_;
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 

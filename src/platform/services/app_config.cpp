@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/log.h"
+
 namespace bingo::inline platform {
 namespace {
 
@@ -12,11 +14,49 @@ nlohmann::json ParseObject(std::string_view text) {
   return value;
 }
 
+const char* KindOf(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::object:
+      return "an object";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::string:
+      return "text";
+    case nlohmann::json::value_t::boolean:
+      return "true or false";
+    case nlohmann::json::value_t::null:
+      return "null";
+    default:
+      return "a number";
+  }
+}
+
+// A JSON merge patch, except that a value of another kind than the built-in one it would replace is left out:
+// the code that reads it would take it for unset, and with an object every built-in value under it would go.
+void Merge(nlohmann::json& values, const nlohmann::json& patch, const std::string& path) {
+  for (const auto& [key, value] : patch.items()) {
+    const std::string name = path.empty() ? key : path + "." + key;
+    const auto found = values.find(key);
+    if (value.is_null()) {
+      if (found != values.end()) values.erase(found);
+    } else if (found == values.end()) {
+      values[key].merge_patch(value);
+    } else if (std::string_view(KindOf(*found)) != KindOf(value)) {
+      Log::Warning("The setting \"{}\" is {} where {} is expected; the built-in one is kept", name,
+                   KindOf(value), KindOf(*found));
+    } else if (value.is_object()) {
+      Merge(*found, value, name);
+    } else {
+      *found = value;
+    }
+  }
+}
+
 }  // namespace
 
 AppConfig::AppConfig(std::string_view builtIn, std::string_view overrides)
     : values_(std::make_shared<nlohmann::json>(ParseObject(builtIn))) {
-  values_->merge_patch(ParseObject(overrides));
+  Merge(*values_, ParseObject(overrides), "");
 }
 
 std::string AppConfig::Text(std::string_view key, std::string_view fallback) const {

@@ -13,7 +13,9 @@ namespace bingo::inline platform {
 
 class AppConfig {
  public:
-  // Each text is a JSON object; the second overrides the first, key by key. Throws std::runtime_error.
+  // Each text is a JSON object; the second overrides the first, key by key. An override of another kind than
+  // the value it overrides (text for a number, a number for an object) is left out with a warning. Throws
+  // std::runtime_error.
   AppConfig(std::string_view builtIn, std::string_view overrides);
 
   // Keys are dotted: "cloud.url". An absent key, or one of another type, reads as the fallback.

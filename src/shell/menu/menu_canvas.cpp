@@ -125,6 +125,8 @@ void MenuCanvas::OnBackKey() {
 void MenuCanvas::OnApplicationPause(bool paused) {
   if (paused) {
     LogPlayingTime();
+    // A suspended game may be ended without another word.
+    if (!PlayerProfile::SaveAndFlush()) Log::Error("The record was not saved on the pause");
     return Freeze(true);
   }
   PlayerProfile::Instance->LaunchTime = Calendar::UtcNow();

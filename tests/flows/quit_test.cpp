@@ -1,0 +1,114 @@
+// Closing the game, a stop signal and a suspend: each keeps what was earned, and a kill keeps what was saved.
+#include <csignal>
+
+#include "core/events/event_manager.h"
+#include "core/record/player_profile.h"
+#include "flows/round_flow_test.h"
+#include "platform/engine/engine.h"
+#include "platform/services/settings_store.h"
+#include "round/flow/game_controller.h"
+#include "support/write_refusal.h"
+
+namespace bingo::testing {
+namespace {
+
+using core::PlayerProfile;
+using Kind = core::CollectedItemType;
+
+PlayerProfile& Player() { return *PlayerProfile::Instance; }
+
+class Quitting : public RoundFlowTest {
+ protected:
+  // The settings' write-ahead log, through which every save goes.
+  std::string Journal() const { return data.File("settings.db-wal"); }
+
+  void Relaunch() {
+    Launch();
+    WaitForScene("Map");
+  }
+};
+
+TEST_F(Quitting, CloseSavesWhatRefusedSavesHeldOnceTheDiskTakesWritesAgain) {
+  LaunchAsRegular();
+  EnterCity();
+  {
+    const WriteRefusal refusal(Journal());
+    if (!refusal.holds()) GTEST_SKIP() << refusal.why();
+    BuyTickets(1);
+    core::EventManager::TriggerCollectItemNotification(Kind::RESET, 0);
+    core::EventManager::TriggerCollectItemNotification(Kind::BINGOS, 1);
+    core::EventManager::TriggerCollectItemNotification(Kind::DAUBS, 20);
+    Scene::Find<round::GameController>()->GameOver();
+    CollectRewards();
+    Tap("GotoMap");
+    WaitForScene("Map");
+    EXPECT_TRUE(log.Contains("Could not save"));
+  }
+  const PlayerProfile played = Player();
+  ASSERT_EQ(played.TotalGames, 3);
+  const int maps = Settings().GetInt("MapCount");
+
+  EXPECT_EQ(game->Close(), 0);
+  EXPECT_TRUE(game->HasQuit());
+  Relaunch();
+  for (const auto field :
+       {&PlayerProfile::TotalGames, &PlayerProfile::Coins, &PlayerProfile::XP, &PlayerProfile::Level})
+    EXPECT_EQ(Player().*field, played.*field);
+  EXPECT_EQ(Settings().GetInt("MapCount"), maps + 1) << "a refused setting";
+}
+
+TEST_F(Quitting, ALastSaveThatFailsIsLoggedAndAnsweredWithAFailure) {
+  LaunchAsRegular();
+  Player().Coins += 300;
+  {
+    const WriteRefusal refusal(Journal());
+    if (!refusal.holds()) GTEST_SKIP() << refusal.why();
+    EXPECT_NE(game->Close(), 0);
+  }
+  EXPECT_TRUE(log.Contains("The last save failed"));
+  Relaunch();
+  EXPECT_EQ(Player().Coins, 5000);
+}
+
+TEST_F(Quitting, AStopSignalQuitsAtTheNextStepAndSaves) {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    LaunchAsRegular();
+    const int coins = Player().Coins += 40;
+    std::raise(number);
+    EXPECT_FALSE(game->HasQuit()) << "not before the next step";
+    game->Wait(0);
+    EXPECT_TRUE(game->HasQuit()) << number;
+    EXPECT_THROW(game->Wait(1), drive::DriveError) << "a game that has quit runs no more";
+    EXPECT_EQ(game->Close(), 0);
+    Relaunch();
+    EXPECT_EQ(Player().Coins, coins) << number;
+  }
+}
+
+TEST_F(Quitting, DestroyingTheDriverIsAKillThatSavesNothingMore) {
+  LaunchAsRegular();
+  const int coins = Player().Coins;
+  Player().Coins += 40;
+  Relaunch();
+  EXPECT_EQ(Player().Coins, coins);
+}
+
+TEST_F(Quitting, ASuspendSavesAndAFailedOneIsLogged) {
+  LaunchAsRegular();
+  const int coins = Player().Coins += 40;
+  game->SetPaused(true);
+  {
+    const WriteRefusal refusal(Journal());
+    if (!refusal.holds()) GTEST_SKIP() << refusal.why();
+    game->SetPaused(false);
+    Player().Coins += 1;
+    game->SetPaused(true);
+  }
+  EXPECT_TRUE(log.Contains("not saved on the pause"));
+  // Killed while suspended, as a phone may end a game in the background.
+  Relaunch();
+  EXPECT_EQ(Player().Coins, coins);
+}
+
+}  // namespace
+}  // namespace bingo::testing
