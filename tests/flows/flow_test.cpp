@@ -50,7 +50,11 @@ void FlowTest::Quit() {
 }
 
 nlohmann::json FlowTest::StoredRecord() {
-  const auto stored = core::PlayerProfile::FromJson(Settings().GetString(core::PlayerProfile::kStorageKey));
+  return ComparableRecord(Settings().GetString(core::PlayerProfile::kStorageKey));
+}
+
+nlohmann::json FlowTest::ComparableRecord(std::string_view text) {
+  const auto stored = core::PlayerProfile::FromJson(text);
   if (!stored) return nullptr;
   auto json = nlohmann::json::parse(stored->ToJson());
   for (const char* key : {"lastLoginTime", "dailyRewardTime", "gamePlayTime", "TotalTimePlayed"})

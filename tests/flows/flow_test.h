@@ -29,6 +29,8 @@ class FlowTest : public ::testing::Test, public virtual bot::Steps {
   void Quit();
   // The record on the disk, without what the clock writes at every start and pause.
   static nlohmann::json StoredRecord();
+  // The same of a stored text; null when it holds no record.
+  static nlohmann::json ComparableRecord(std::string_view stored);
 
   void Shot(std::string_view name);
 
