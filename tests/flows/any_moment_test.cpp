@@ -36,6 +36,8 @@ struct Flow {
   bool mayBeUntouched = true;
 };
 
+void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
+
 class QuitAnyMoment : public RoundFlowTest, public ::testing::WithParamInterface<std::tuple<Flow, Ending>> {
  public:
   // Offline, so that no cloud copy takes part in the next start.
