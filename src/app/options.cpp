@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/engine/application.h"
+#include "platform/qt/start_notice.h"
 #include "platform/services/app_config.h"
 #include "platform/services/cloud_database.h"
 
@@ -121,7 +122,10 @@ int RunProgram(int argc, char** argv, bool driven, int (*run)(const Options&)) {
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", program, error.what());
-    return dynamic_cast<const UsageError*>(&error) ? 2 : 1;
+    if (dynamic_cast<const UsageError*>(&error)) return 2;
+    // Started from the desktop's menu, the game has no terminal for that line.
+    if (!driven) ShowStartNotice(error.what());
+    return 1;
   }
 }
 

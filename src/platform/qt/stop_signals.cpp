@@ -16,12 +16,15 @@ namespace {
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // A handler may do almost nothing, so it only wakes the main thread through this pipe.
 volatile std::sig_atomic_t wakeFd = -1;
+// Set once the byte is in the pipe, so that a poll between frames costs no call to the system.
+volatile std::sig_atomic_t pending = 0;
 
 void OnSignal(int number) {
   // A second Ctrl+C ends a game that is stuck.
   std::signal(number, SIG_DFL);
   const unsigned char byte = static_cast<unsigned char>(number);
   [[maybe_unused]] const auto written = write(wakeFd, &byte, 1);
+  pending = 1;
 }
 
 }  // namespace
@@ -34,6 +37,7 @@ StopSignals::StopSignals(std::function<void()> quit) : quit_(std::move(quit)) {
   notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { Poll(); });
   wakeFd = pipe_[1];
+  pending = 0;
   for (const int number : kSignals) std::signal(number, OnSignal);
 }
 
@@ -47,10 +51,13 @@ StopSignals::~StopSignals() {
 }
 
 bool StopSignals::Poll() {
-  if (pipe_[0] < 0) return false;
+  if (pipe_[0] < 0 || !pending) return false;
+  pending = 0;
   bool came = false;
-  for (unsigned char byte = 0; read(pipe_[0], &byte, 1) == 1; came = true) {
+  unsigned char byte = 0;
+  while (read(pipe_[0], &byte, 1) == 1) {
     Log::Info("Quitting on signal {}", static_cast<int>(byte));
+    came = true;
   }
   if (came) quit_();
   return came;
