@@ -65,6 +65,15 @@ class QuitAnyMoment : public RoundFlowTest, public ::testing::WithParamInterface
     game->Wait(1.5);
   }
 
+  void SpinTheSlot(std::string_view button) {
+    Tap(button);
+    game->Wait(1.5);
+  }
+  void WaitForReelsToRest() {
+    WaitUntil("the reels to rest", [&] { return game->CanTap("Machine/Spin"); });
+    game->Wait(1);
+  }
+
   void End(Ending ending) {
     switch (ending) {
       case Ending::WindowClosed:
@@ -167,14 +176,8 @@ const Flow kFlows[] = {
      },
      [](QuitAnyMoment& test) { test.WaitForWheelToRest(); }},
     {"the_slot_machine", [](QuitAnyMoment& test) { test.OpenCasinoGame("SlotButton"); },
-     [](QuitAnyMoment& test) {
-       test.Tap("Machine/Spin");
-       test.game->Wait(1.5);
-     },
-     [](QuitAnyMoment& test) {
-       test.WaitUntil("the reels to rest", [&] { return test.game->CanTap("Machine/Spin"); });
-       test.game->Wait(1);
-     }},
+     [](QuitAnyMoment& test) { test.SpinTheSlot("Machine/Spin"); },
+     [](QuitAnyMoment& test) { test.WaitForReelsToRest(); }},
     {"the_waiting_rooms_slot",
      [](QuitAnyMoment& test) {
        test.Regular();
@@ -189,14 +192,8 @@ const Flow kFlows[] = {
        test.game->Wait(1);
        Random::Seed(9);
      },
-     [](QuitAnyMoment& test) {
-       test.Tap("MiniGame/Machine/Spin");
-       test.game->Wait(1.5);
-     },
-     [](QuitAnyMoment& test) {
-       test.WaitUntil("the reels to rest", [&] { return test.game->CanTap("Machine/Spin"); });
-       test.game->Wait(1);
-     }},
+     [](QuitAnyMoment& test) { test.SpinTheSlot("MiniGame/Machine/Spin"); },
+     [](QuitAnyMoment& test) { test.WaitForReelsToRest(); }},
     {"the_scratch_card",
      [](QuitAnyMoment& test) {
        test.OpenCasinoGame("ScratcherButton");
