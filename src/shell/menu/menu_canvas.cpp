@@ -109,6 +109,8 @@ void MenuCanvas::Start() {
 void MenuCanvas::Update() {
   if (Input::BackPressed() && !isPopup && !Application::IsPaused()) OnBackKey();
   if (dailyBonusButton) dailyBonusButton.SetActive(Calendar::UtcNow() >= expiryTime);
+  // Kept back for a prize that went with its panel, or in the last scene.
+  ShowReleasedAwards();
   if (AdManager::HasFreeCoinCredit()) {
     AdManager::ResetCoinCredit();
     UpdateCoin(kAdCoins, true, PlayerProfile::Instance->Coins);
