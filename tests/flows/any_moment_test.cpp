@@ -24,6 +24,8 @@ using nlohmann::json;
 
 enum class Ending { WindowClosed, Terminated, SuspendedThenKilled };
 
+constexpr char kOfferClaimed[] = "LastTimeSpecialOfferBought";
+
 class QuitAnyMoment;
 
 // `Start` leads up to the tap, `Act` taps and waits to a moment inside the window, and `Finish` watches
@@ -34,6 +36,8 @@ struct Flow {
   void (*Act)(QuitAnyMoment&);
   void (*Finish)(QuitAnyMoment&);
   bool mayBeUntouched = true;
+  // A setting that the flow changes with the record, and that must agree with it.
+  const char* setting = nullptr;
 };
 
 void PrintTo(const Flow& flow, std::ostream* out) { *out << flow.name; }
@@ -43,6 +47,13 @@ class QuitAnyMoment : public RoundFlowTest, public ::testing::WithParamInterface
   // Offline, so that no cloud copy takes part in the next start.
   QuitAnyMoment() { options.offline = true; }
   ~QuitAnyMoment() override { Quit(); }
+
+  // The record as the next start reads it, with the flow's setting.
+  static json Kept(const Flow& flow, const SettingsStore& store) {
+    json kept = ComparableRecord(store.GetString(PlayerProfile::kStorageKey));
+    if (flow.setting) kept[flow.setting] = store.GetString(flow.setting);
+    return kept;
+  }
 
   void Regular(int coins = 5000) {
     LaunchAsRegular([coins](PlayerProfile& player) {
@@ -104,20 +115,19 @@ TEST_P(QuitAnyMoment, TheNextStartFindsTheFlowUntouchedOrWatchedToItsEnd) {
   flow.Start(*this);
   flow.Act(*this);
   flow.Finish(*this);
-  const json watched = StoredRecord();
+  const json watched = Kept(flow, Settings());
   Quit();
 
   options.dataDir = data.path();
   options.now.reset();
   flow.Start(*this);
-  const json untouched = StoredRecord();
+  const json untouched = Kept(flow, Settings());
   flow.Act(*this);
   Shot(fmt::format("quit_{}", flow.name));
   End(ending);
 
   // What the next start reads.
-  const json stored = ComparableRecord(
-      SqliteSettingsStore(data.File("settings.db")).GetString(PlayerProfile::kStorageKey, ""));
+  const json stored = Kept(flow, SqliteSettingsStore(data.File("settings.db")));
   if (stored == untouched) {
     EXPECT_TRUE(flow.mayBeUntouched) << "what the flow had earned before is lost";
   } else {
@@ -226,6 +236,24 @@ const Flow kFlows[] = {
          return Scene::Find<round::GameController>()->CurrentState() == core::GameState::GAME_RUNNING;
        });
      }},
+    {"the_stores_offer_of_coins",
+     [](QuitAnyMoment& test) {
+       test.Regular();
+       // The offer is made to a player without gems.
+       PlayerProfile::Instance->Gems = 0;
+       PlayerProfile::SaveUserToMemory();
+       test.Tap("Bottombar/Srore");
+       test.game->Wait(1);
+     },
+     [](QuitAnyMoment& test) {
+       test.Tap("SpecialOffer/Watch");
+       // To the frame in which the advertisement pays.
+       for (int frame = 0; !Settings().HasKey(kOfferClaimed); ++frame) {
+         ASSERT_LT(frame, 600) << "the advertisement never paid";
+         test.game->Wait(0);
+       }
+     },
+     [](QuitAnyMoment& test) { test.game->Wait(1); }, true, kOfferClaimed},
 };
 
 std::string NameOf(const ::testing::TestParamInfo<QuitAnyMoment::ParamType>& info) {

@@ -35,6 +35,11 @@ class SettingsInFront : public SettingsStore {
   bool DeleteKey(std::string_view key) override { return !killed_ && store_->DeleteKey(key); }
   bool DeleteAll() override { return !killed_ && store_->DeleteAll(); }
   bool Flush() override { return !killed_ && store_->Flush(); }
+  // Killed in between, the writes held so far never land.
+  void BeginWrites() override {
+    if (!killed_) store_->BeginWrites();
+  }
+  bool EndWrites() override { return !killed_ && store_->EndWrites(); }
 
  protected:
   void Kill() { killed_ = true; }

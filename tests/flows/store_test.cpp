@@ -19,11 +19,13 @@ namespace {
 
 using core::PlayerProfile;
 
-// Settings on a disk that lets the game down: killed the moment the record has been saved, so that nothing
-// written after it lands, or refusing the record alone.
+constexpr char kOfferClaim[] = "LastTimeSpecialOfferBought";
+
+// Settings on a disk that lets the game down: killed the moment the record or the special offer's claim has
+// been written, so that nothing written after it lands, or refusing the record alone.
 class FailingSettings : public SettingsInFront {
  public:
-  enum Fault { KilledAfterTheRecordsSave, RecordRefused };
+  enum Fault { KilledAfterTheRecordsSave, KilledAfterTheOffersClaim, RecordRefused };
 
   FailingSettings(std::shared_ptr<SettingsStore> store, Fault fault)
       : SettingsInFront(std::move(store)), fault_(fault) {}
@@ -31,7 +33,7 @@ class FailingSettings : public SettingsInFront {
   bool SetString(std::string_view key, std::string_view value) override {
     const bool record = key == PlayerProfile::kStorageKey;
     if ((record && fault_ == RecordRefused) || !SettingsInFront::SetString(key, value)) return false;
-    if (record) Kill();
+    if (key == (fault_ == KilledAfterTheOffersClaim ? kOfferClaim : PlayerProfile::kStorageKey)) Kill();
     return true;
   }
 
@@ -169,10 +171,25 @@ TEST_F(Store, TheSpecialOfferIsClaimedOnlyByAnAdvertisementThatPaid) {
   game->Wait(5);
   game->Wait(1);
   EXPECT_EQ(player().Coins, 6000);
+  EXPECT_EQ(game->Text("Topbar/TicketCurrency/TicketCurrency"), "6000")
+      << "counted once the advertisement went";
   EXPECT_FALSE(game->CanTap("Watch"));
   Restart();
   Open("Coins");
   EXPECT_FALSE(game->Sees("SpecialOffer"));
+}
+
+TEST_F(Store, TheSpecialOffersClaimAndItsCoinsReachTheDiskInOneWrite) {
+  LaunchAsRegular([](PlayerProfile& record) { record.Gems = 0; });
+  Open("Coins");
+  SettingsInFront::Install<FailingSettings>(FailingSettings::KilledAfterTheOffersClaim);
+  Tap("Watch");
+  game->Wait(4);
+  ASSERT_EQ(player().Coins, 6000) << "the advertisement paid";
+
+  Restart();
+  EXPECT_EQ(player().Coins, 5000);
+  EXPECT_FALSE(Settings().HasKey(kOfferClaim)) << "claimed without its coins";
 }
 
 TEST_F(Store, BothDealsSellWhatTheirTilesShow) {

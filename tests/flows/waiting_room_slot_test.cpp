@@ -1,11 +1,10 @@
 #include <algorithm>
 
 #include "core/record/player_profile.h"
+#include "flows/prize_games.h"
 #include "flows/round_flow_test.h"
 #include "flows/spin_saves.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scene.h"
-#include "room/server/offline_server.h"
 #include "round/flow/game_controller.h"
 
 namespace bingo::testing {
@@ -13,19 +12,12 @@ namespace {
 
 using core::PlayerProfile;
 
-// The room's own countdown is too short to offer the machine, so the tests halt it and give the signals.
 class WaitingRoomSlotTest : public RoundFlowTest, public CounterSteps {
  protected:
   WaitingRoomSlotTest() {
     LaunchAsRegular();
-    EnterCity();
-    WaitForTicketPage();
-    Scene::Find<room::OfflineServer>()->StopAllRoutines();
-    Tap("ButtonContainer/Play");
-    game->Wait(1);
-    Tap("ButtonContainer/Play");
+    CallTheWaitingRoomSlot(*this);
     coins = PlayerProfile::Instance->Coins;
-    round::GameController::MiniGameEvent.Raise(true, false);
   }
 
   static void EndCountdown() { round::GameController::MiniGameEvent.Raise(false, false); }

@@ -87,6 +87,51 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndLosesNothingStored) {
   EXPECT_EQ(SqliteSettingsStore(file).GetString("record", ""), "new");
 }
 
+TEST_F(SettingsStoreTest, HeldWritesLandTogetherAtTheOutermostEndOrNotAtAll) {
+  const auto writeAndDie = [this](int ends) {
+    SqliteSettingsStore store(file);
+    store.BeginWrites();
+    store.SetString("claim", "now");
+    store.BeginWrites();
+    store.SetString("record", "paid");
+    for (int end = 0; end < ends; ++end) store.EndWrites();
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(writeAndDie(1), ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_FALSE(SqliteSettingsStore(file).HasKey("claim"));
+  EXPECT_EXIT(writeAndDie(2), ::testing::KilledBySignal(SIGKILL), "");
+  const SqliteSettingsStore store(file);
+  EXPECT_EQ(store.GetString("claim", ""), "now");
+  EXPECT_EQ(store.GetString("record", ""), "paid");
+}
+
+TEST_F(SettingsStoreTest, HeldWritesThatTheDiskRefusesLandTogetherWithTheNextFlush) {
+  SqliteSettingsStore store(file);
+  store.SetString("record", "old");
+  store.BeginWrites();
+  store.SetString("claim", "now");
+  bool landed;
+  {
+    const testing::FullDisk full;
+    store.SetString("record", "paid");
+    // It waits for the end.
+    EXPECT_TRUE(store.Flush());
+    landed = store.EndWrites();
+  }
+  EXPECT_FALSE(landed);
+  {
+    const SqliteSettingsStore disk(file);
+    EXPECT_FALSE(disk.HasKey("claim")) << "landed without the record";
+    EXPECT_EQ(disk.GetString("record", ""), "old");
+  }
+  EXPECT_EQ(store.GetString("claim", ""), "now");
+
+  EXPECT_TRUE(store.Flush());
+  const SqliteSettingsStore disk(file);
+  EXPECT_EQ(disk.GetString("claim", ""), "now");
+  EXPECT_EQ(disk.GetString("record", ""), "paid");
+}
+
 TEST_F(SettingsStoreTest, AFolderThatIsNotThereIsAnError) {
   EXPECT_THROW(SqliteSettingsStore(folder.File("missing/settings.db")), SqliteError);
 }

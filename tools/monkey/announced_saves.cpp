@@ -17,9 +17,27 @@ bool AnnouncedSaves::SetString(std::string_view key, std::string_view value) {
   fmt::print("saving {}\n", hash);
   std::fflush(stdout);
   const bool saved = store_->SetString(key, value);
-  if (saved) fmt::print("saved {}\n", hash);
+  if (saved && writesHeld_ > 0) {
+    heldHash_ = hash;
+  } else if (saved) {
+    fmt::print("saved {}\n", hash);
+  }
   std::fflush(stdout);
   return saved;
+}
+
+void AnnouncedSaves::BeginWrites() {
+  ++writesHeld_;
+  store_->BeginWrites();
+}
+
+bool AnnouncedSaves::EndWrites() {
+  const bool landed = store_->EndWrites();
+  if (--writesHeld_ > 0) return landed;
+  if (landed && !heldHash_.empty()) fmt::print("saved {}\n", heldHash_);
+  heldHash_.clear();
+  std::fflush(stdout);
+  return landed;
 }
 
 }  // namespace bingo::monkey

@@ -26,9 +26,14 @@ class AnnouncedSaves : public SettingsStore {
   bool DeleteKey(std::string_view key) override { return store_->DeleteKey(key); }
   bool DeleteAll() override { return store_->DeleteAll(); }
   bool Flush() override { return store_->Flush(); }
+  void BeginWrites() override;
+  bool EndWrites() override;
 
  private:
   std::shared_ptr<SettingsStore> store_;
+  int writesHeld_ = 0;
+  // A record written while writes are held is saved only when they land.
+  std::string heldHash_;
 };
 
 }  // namespace bingo::monkey

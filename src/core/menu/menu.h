@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "platform/engine/component.h"
 #include "platform/engine/node.h"
 #include "platform/engine/scene.h"
 
@@ -28,6 +29,11 @@ class Menu {
   // counter that goes with its scene takes nothing with it: the record holds the coins.
   virtual void CreditCoinHeld(int amount) = 0;
   virtual void CountHeldCoin(int amount) = 0;
+  // The same for the awards that such a prize unlocks: from HoldAwards on, an unlocked award is recorded at
+  // once, while its toast, its sound and the badge wait until the holder calls ShowHeldAwards or is gone.
+  // Awards still held when the menu goes with its scene are shown by the next scene's menu.
+  virtual void HoldAwards(const Component& holder) = 0;
+  virtual void ShowHeldAwards(const Component& holder) = 0;
   // Floats "+cost" above a canvas position and pays it in gems.
   virtual void ShowRewardEffect(Vec2 position, int cost) = 0;
 

@@ -41,10 +41,10 @@ void Credit(RewardType type) {
   Log::Info("{} ad reward redemed", KindName(type));
   if (type == RewardType::Spin) state->freeSpinCredit = true;
   if (type != RewardType::Coins) return;
-  state->freeCoinCredit = true;
-  AdManager::CoinsEarned.Raise();
   auto& player = *core::PlayerProfile::Instance;
   player.MaxCoins = std::max(player.MaxCoins, player.Coins);
+  state->freeCoinCredit = true;
+  AdManager::CoinsEarned.Raise();
 }
 
 AdHandlers InterstitialHandlers() {

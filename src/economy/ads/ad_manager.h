@@ -35,7 +35,9 @@ class AdManager {
   static void ShowRewardedAd(RewardType rewardType);
   static bool HasRewardedAdBeenInstantiated(RewardType rewardType);
   static std::string GetRewardAdId(RewardType rewardType);
-  // A coins advertisement has been watched to its end.
+  // What a coins advertisement watched to its end earns.
+  static constexpr int kCoinsReward = 1000;
+  // A coins advertisement has been watched to its end. A listener that pays the credit clears it.
   static inline Event<> CoinsEarned;
   static bool HasFreeCoinCredit();
   static void ResetCoinCredit();

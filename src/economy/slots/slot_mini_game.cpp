@@ -75,10 +75,11 @@ void SlotMiniGame::OnSpinClick() {
 }
 
 // The reels have drawn their result: its price, its prize and the counts go in one save, and the counter
-// shows the prize when the last reel stops.
+// and the awards that the spin unlocks are shown when the last reel stops.
 void SlotMiniGame::PaySpin() {
   PlayerProfile& player = *PlayerProfile::Instance;
   const PlayerProfile::SavedTogether together;
+  Menu::Current()->HoldAwards(*this);
   Menu::Current()->UpdateCoin(spinPrice, false, player.Coins);
   Log::Info("Coins: {}", player.Coins);
   const int prizeId = Slot->PrizeId();
@@ -129,6 +130,7 @@ void SlotMiniGame::OnSlotWin(int prizeId) {
 }
 
 void SlotMiniGame::OnSpinEnd() {
+  Menu::Current()->ShowHeldAwards(*this);
   SetSpinning(false);
   if (readyForExit) node().Destroy(1.5f);
 }

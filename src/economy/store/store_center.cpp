@@ -1,6 +1,8 @@
 #include "economy/store/store_center.h"
 
+#include "core/menu/menu.h"
 #include "core/popups/popup_center.h"
+#include "core/record/player_profile.h"
 #include "core/screen/screen_fit.h"
 #include "core/sound/sound_manager.h"
 #include "core/tuning/game_settings.h"
@@ -10,6 +12,7 @@
 #include "economy/store/store_confirmation_popup.h"
 #include "online/watchdog/internet_checker.h"
 #include "platform/engine/engine.h"
+#include "platform/services/settings_store.h"
 
 namespace bingo::economy {
 
@@ -73,11 +76,31 @@ void StoreCenter::SpecialOfferPurchase() {
   AdManager::ShowRewardedAd(AdManager::RewardType::Coins);
 }
 
+// The claim and its coins reach the disk in one write: a quit between two would leave the offer used and its
+// coins unpaid. The advertisement is still on screen, so the counter and the awards that the coins unlock
+// wait for it to go.
 void StoreCenter::OnOfferPaid() {
-  special_offer::Claim(Calendar::UtcNow());
+  const auto menu = core::Menu::Current();
+  {
+    const WrittenTogether together;
+    const core::PlayerProfile::SavedTogether record;
+    special_offer::Claim(Calendar::UtcNow());
+    AdManager::ResetCoinCredit();
+    menu->HoldAwards(*this);
+    menu->CreditCoinHeld(AdManager::kCoinsReward);
+  }
+  offerCoinsHeld_ = true;
   bShowOffer = false;
   specialOffer.Find("Watch").SetInteractable(false);
   FillLists();
+}
+
+void StoreCenter::Update() {
+  if (!offerCoinsHeld_ || Application::IsPaused()) return;
+  offerCoinsHeld_ = false;
+  const auto menu = core::Menu::Current();
+  menu->CountHeldCoin(AdManager::kCoinsReward);
+  menu->ShowHeldAwards(*this);
 }
 
 void StoreCenter::FillLists() {

@@ -20,6 +20,7 @@ class StoreCenter : public Component {
  protected:
   void Awake() override;
   void Start() override { SetUpScaler(); }
+  void Update() override;
 
  private:
   void SetUpScaler();
@@ -35,6 +36,8 @@ class StoreCenter : public Component {
   Node specialOffer;
   bool bShowOffer = false;
   bool connectedToInternet = false;
+  // The offer's coins are in the record, and the counter waits for the advertisement to go.
+  bool offerCoinsHeld_ = false;
 };
 
 }  // namespace bingo::economy

@@ -25,15 +25,16 @@ void CasinoWheelManager::OnEnable() {
   SetUpCostPerSpinDisplay();
 }
 
-// The price, the drawn prize and the count in one save.
+// The price, the count and the drawn prize in one save. The spin's own award is shown at once, before the
+// prize holds back the awards that it unlocks.
 void CasinoWheelManager::SpinWheel() {
   if (!wheel->IsAtRest() || !UserHasEnoughCurrencyToSpin()) return;
   const PlayerProfile::SavedTogether together;
   ChargeUserForSpin();
-  SpinTheWheel();
   EventManager::TriggerUpdateIntValueEvent(core::FBKeys::TOTAL_WHEELSPINS,
                                            core::AddTo(PlayerProfile::Instance->TotalWheelSpins, 1));
   EventManager::TriggerAchievement(core::AchievementType::WHEEL_SPINS);
+  SpinTheWheel();
 }
 
 bool CasinoWheelManager::UserHasEnoughCurrencyToSpin() const {

@@ -73,6 +73,7 @@ void WheelManager::SetupSpinButton(SpinType spinType) {
 
 void WheelManager::PayPrize(int coins) {
   paidPrize_ = coins;
+  GetMenuCanvas()->HoldAwards(*this);
   GetMenuCanvas()->CreditCoinHeld(coins);
 }
 
@@ -80,6 +81,7 @@ void WheelManager::AnnouncePrize() {
   GetMenuCanvas()->CountHeldCoin(paidPrize_);
   SoundManager::Instance->PlayOneShotClipAt("Sounds/Effects/wheelWinSFX");
   ShowWinText(std::to_string(paidPrize_));
+  GetMenuCanvas()->ShowHeldAwards(*this);
 }
 
 void WheelManager::ShowWinWheel() {

@@ -55,7 +55,8 @@ class WheelManager : public Component {
 
  protected:
   void Awake() override;
-  // Credits the coins at once; the counter and the banner wait for AnnouncePrize.
+  // Credits the coins at once; the counter, the banner and the awards that the coins unlock wait for
+  // AnnouncePrize.
   void PayPrize(int coins);
 
   Ref<Wheel> wheel;

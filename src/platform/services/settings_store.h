@@ -22,8 +22,22 @@ class SettingsStore {
   virtual bool DeleteKey(std::string_view key) = 0;
   virtual bool DeleteAll() = 0;
   virtual bool Flush() = 0;
+  // The writes from here to the matching EndWrites reach the disk together or not at all, and a flush asked
+  // for meanwhile follows them. Pairs nest: the outermost one writes. False when the writes did not land; a
+  // flush tries them again, together.
+  virtual void BeginWrites() = 0;
+  virtual bool EndWrites() = 0;
 };
 
 inline SettingsStore& Settings() { return Service<SettingsStore>(); }
+
+// While one lives, the settings' writes wait, so that changes made together reach the disk in one write.
+class WrittenTogether {
+ public:
+  WrittenTogether() { Settings().BeginWrites(); }
+  ~WrittenTogether() { Settings().EndWrites(); }
+  WrittenTogether(const WrittenTogether&) = delete;
+  WrittenTogether& operator=(const WrittenTogether&) = delete;
+};
 
 }  // namespace bingo::inline platform

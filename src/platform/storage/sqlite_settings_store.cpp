@@ -75,14 +75,29 @@ bool SqliteSettingsStore::DeleteKey(std::string_view key) {
 }
 
 bool SqliteSettingsStore::DeleteAll() {
-  for (const auto& [key, value] : values_) refused_.insert(key);
+  for (const auto& [key, value] : values_) {
+    refused_.insert(key);
+    if (writesHeld_ > 0) heldKeys_.insert(key);
+  }
   values_.clear();
-  if (!Attempt("the settings", [&] { database_->Execute("DELETE FROM settings"); })) return false;
+  if (writesHeld_ > 0 && heldWriteFailed_) return false;
+  if (!Attempt("the settings", [&] { database_->Execute("DELETE FROM settings"); })) {
+    if (writesHeld_ > 0) heldWriteFailed_ = true;
+    return false;
+  }
   refused_.clear();
   return true;
 }
 
 bool SqliteSettingsStore::Store(const std::string& key) {
+  if (writesHeld_ > 0) {
+    heldKeys_.insert(key);
+    // SQLite may have ended the transaction on the failure, and then this write would land without it.
+    if (heldWriteFailed_) {
+      refused_.insert(key);
+      return false;
+    }
+  }
   const bool stored = Attempt(key, [&] {
     const auto found = values_.find(key);
     if (found == values_.end()) {
@@ -99,15 +114,47 @@ bool SqliteSettingsStore::Store(const std::string& key) {
     refused_.erase(key);
   } else {
     refused_.insert(key);
+    if (writesHeld_ > 0) heldWriteFailed_ = true;
   }
   return stored;
 }
 
 bool SqliteSettingsStore::Flush() {
-  for (const std::string& key : std::exchange(refused_, {})) Store(key);
+  // A checkpoint cannot run inside the transaction.
+  if (writesHeld_ > 0) {
+    flushAsked_ = true;
+    return true;
+  }
+  if (!refused_.empty()) {
+    // Keys that were written together may be among them.
+    BeginWrites();
+    for (const std::string& key : std::exchange(refused_, {})) Store(key);
+    EndWrites();
+  }
   // A checkpoint syncs the write-ahead log, which ordinary writes leave to the system.
   return Attempt("the settings", [&] { database_->Execute("PRAGMA wal_checkpoint(FULL)"); }) &&
          refused_.empty();
+}
+
+void SqliteSettingsStore::BeginWrites() {
+  if (writesHeld_++ > 0) return;
+  heldWriteFailed_ = !Attempt("the settings", [&] { database_->Execute("BEGIN IMMEDIATE"); });
+}
+
+bool SqliteSettingsStore::EndWrites() {
+  if (writesHeld_ == 0) {
+    Log::Error("The settings' writes were let go without being held");
+    return false;
+  }
+  if (--writesHeld_ > 0) return !heldWriteFailed_;
+  const bool landed = !std::exchange(heldWriteFailed_, false) &&
+                      Attempt("the settings", [&] { database_->Execute("COMMIT"); });
+  if (!landed) {
+    database_->Rollback();
+    refused_.insert(heldKeys_.begin(), heldKeys_.end());
+  }
+  heldKeys_.clear();
+  return std::exchange(flushAsked_, false) ? Flush() : landed;
 }
 
 }  // namespace bingo::inline platform

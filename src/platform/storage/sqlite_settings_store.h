@@ -25,6 +25,8 @@ class SqliteSettingsStore : public SettingsStore {
   bool DeleteKey(std::string_view key) override;
   bool DeleteAll() override;
   bool Flush() override;
+  void BeginWrites() override;
+  bool EndWrites() override;
 
  private:
   using Stored = std::variant<int, std::string>;
@@ -41,6 +43,12 @@ class SqliteSettingsStore : public SettingsStore {
   std::map<std::string, Stored, std::less<>> values_;
   // Keys whose last change the disk refused; a flush tries them again.
   std::set<std::string> refused_;
+  // The open transaction of BeginWrites: its depth, the keys it wrote, whether any write failed, and whether
+  // a flush waits for it.
+  int writesHeld_ = 0;
+  std::set<std::string> heldKeys_;
+  bool heldWriteFailed_ = false;
+  bool flushAsked_ = false;
 };
 
 }  // namespace bingo::inline platform

@@ -1,6 +1,5 @@
 #include "progression/achievements/achievement_toast.h"
 
-#include "core/events/event_manager.h"
 #include "core/sound/sound_manager.h"
 #include "progression/achievements/achievement_rules.h"
 #include "progression/tutorial/tutorial_manager.h"
@@ -11,7 +10,6 @@ void AchievementToast::Awake() {
   text = Find("Text");
   OnCue(node(), "PlayToastSound", [this] { PlayToastSound(); });
   OnCue(node(), "StopToastAnimation", [this] { StopToastAnimation(); });
-  core::EventManager::AddAchivementUnlockNotifyListener(this, &AchievementToast::Announce);
 }
 
 void AchievementToast::Announce(const core::UnlockedAchievement& stage) {

@@ -6,8 +6,11 @@
 
 namespace bingo::progression {
 
+// The menu says when.
 class AchievementToast : public Component {
  public:
+  // During a toast, another stage only replaces what it shows.
+  void Announce(const core::UnlockedAchievement& stage);
   // Does nothing while the toast runs.
   void StartAnimation();
 
@@ -15,8 +18,6 @@ class AchievementToast : public Component {
   void Awake() override;
 
  private:
-  // During a toast, another stage only replaces what it shows.
-  void Announce(const core::UnlockedAchievement& stage);
   void StopToastAnimation();
   void PlayToastSound();
 

@@ -22,8 +22,6 @@ using core::SoundManager;
 using economy::AdManager;
 using StoreTab = core::Enumerators::StoreTab;
 
-constexpr int kAdCoins = 1000;
-
 void Freeze(bool frozen) {
   Time::SetScale(frozen ? 0 : 1);
   frozen ? SoundManager::Instance->PauseAllSounds() : SoundManager::Instance->ResumeAllSounds();
@@ -109,9 +107,12 @@ void MenuCanvas::Start() {
 void MenuCanvas::Update() {
   if (Input::BackPressed() && !isPopup && !Application::IsPaused()) OnBackKey();
   if (dailyBonusButton) dailyBonusButton.SetActive(Calendar::UtcNow() >= expiryTime);
+  // Kept back for a prize that went with its panel, or in the last scene.
+  ShowReleasedAwards();
+  // A credit that no store took as it was earned.
   if (AdManager::HasFreeCoinCredit()) {
     AdManager::ResetCoinCredit();
-    UpdateCoin(kAdCoins, true, PlayerProfile::Instance->Coins);
+    UpdateCoin(AdManager::kCoinsReward, true, PlayerProfile::Instance->Coins);
   }
 }
 

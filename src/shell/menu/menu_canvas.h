@@ -7,10 +7,15 @@
 #include "platform/engine/component.h"
 #include "platform/engine/date_time.h"
 #include "shell/menu/bottom_bar.h"
+#include "shell/menu/held_awards.h"
 #include "shell/menu/side_menu.h"
 
 namespace bingo::core {
 struct UnlockedAchievement;
+}
+
+namespace bingo::progression {
+class AchievementToast;
 }
 
 namespace bingo::shell {
@@ -49,6 +54,8 @@ class MenuCanvas : public Component, public core::Menu {
   void UpdateGem(int amount, bool bIncrement, int currentValue) override;
   void CreditCoinHeld(int amount) override;
   void CountHeldCoin(int amount) override;
+  void HoldAwards(const Component& holder) override;
+  void ShowHeldAwards(const Component& holder) override;
   void ShowRewardEffect(Vec2 position, int cost) override;
   void UpdateXPSlider() override;
   void UpdateNotificationCounter() override;
@@ -105,6 +112,8 @@ class MenuCanvas : public Component, public core::Menu {
   void GotoInstantGame(int cityModelId);
   void UpdateCounter(std::string_view counter, int amount, bool bIncrement, int currentValue);
   Ref<TextHandler> CoinCounter() const;
+  Ref<progression::AchievementToast> Toast() const;
+  void ShowReleasedAwards();
   void ShowQuitPopUp();
   void PlanStartupDeal();
   // `prefab` names the property that holds the template.
@@ -115,6 +124,7 @@ class MenuCanvas : public Component, public core::Menu {
 
   BottomBar bottomBar_{*this};
   SideMenu sideMenu_{*this};
+  HeldAwards heldAwards_;
   core::GameState currentState = core::GameState::GAME_IDLE;
   bool gameStarted = false;
   // UTC; the daily bonus is offered from then on.

@@ -7,6 +7,7 @@
 #include "core/tuning/game_settings.h"
 #include "platform/engine/clock.h"
 #include "platform/services/settings_store.h"
+#include "progression/achievements/achievement_toast.h"
 #include "round/gameover/game_over_controller.h"
 #include "shell/counters/reward_effect.h"
 #include "shell/counters/text_handler.h"
@@ -45,11 +46,30 @@ void MenuCanvas::UpdateCounter(std::string_view counter, int amount, bool bIncre
 
 Ref<TextHandler> MenuCanvas::CoinCounter() const { return Find(coinCounter).GetComponent<TextHandler>(); }
 
+Ref<progression::AchievementToast> MenuCanvas::Toast() const {
+  return Find("AchievementToast").GetComponent<progression::AchievementToast>();
+}
+
 void MenuCanvas::CreditCoinHeld(int amount) { CoinCounter()->HoldGain(amount); }
 
 // Silent when nothing is held: the label shows the whole balance already.
 void MenuCanvas::CountHeldCoin(int amount) {
   if (CoinCounter()->CountHeld(amount)) core::SoundManager::Instance->PlayOneShotClipAt(gainSFX);
+}
+
+void MenuCanvas::HoldAwards(const Component& holder) { heldAwards_.Hold(holder); }
+
+void MenuCanvas::ShowHeldAwards(const Component& holder) {
+  heldAwards_.Release(holder);
+  ShowReleasedAwards();
+}
+
+// During a toast, a later award takes its place.
+void MenuCanvas::ShowReleasedAwards() {
+  const auto awards = heldAwards_.TakeReleased();
+  if (awards.empty()) return;
+  for (const core::UnlockedAchievement& award : awards) Toast()->Announce(award);
+  UpdateNotificationCounter();
 }
 
 void MenuCanvas::ShowRewardEffect(Vec2 position, int cost) {
@@ -70,12 +90,14 @@ void MenuCanvas::UpdateXPSlider() {
 
 void MenuCanvas::UpdateNotificationCounter() {
   PlayerProfile& player = *PlayerProfile::Instance;
-  AwardNotificationCounter = GetAwardNotificationCounter(player, GameSettings::instance->AchvItems);
+  AwardNotificationCounter = std::max(
+      GetAwardNotificationCounter(player, GameSettings::instance->AchvItems) - heldAwards_.Count(), 0);
   CollectionNotificationCounter = GetCollectionNotificationCounter(player);
   bottomBar_.ShowBadge(AwardNotificationCounter + CollectionNotificationCounter);
 }
 
 void MenuCanvas::OnAchievementUnlocked(const core::UnlockedAchievement& unlockAch) {
+  if (!heldAwards_.Keep(unlockAch)) Toast()->Announce(unlockAch);
   if (Scene::Find<round::GameOverController>()) return;
   PlayerProfile& player = *PlayerProfile::Instance;
   const int stage = unlockAch.UnlockIndex;
