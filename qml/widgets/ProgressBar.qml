@@ -18,19 +18,27 @@ Well {
     radius: height / 2
     border.color: Theme.rim
 
-    Plate {
+    // The fill is exactly as long as its value. One shorter than the track is high is a slice of the track's
+    // round end, so that at every value it stays inside the bar.
+    Item {
         x: 4
         y: 4
-        width: Math.max(height, (root.width - 8) * Math.min(root.fill, 1))
+        width: (root.width - 8) * Math.max(0, Math.min(root.fill, 1))
         height: root.height - 8
-        radius: height / 2
-        visible: root.fill > 0
-        border.width: 1
-        border.color: Qt.lighter(root.barColor, 1.3)
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(root.barColor, 1.45) }
-            GradientStop { position: 0.5; color: root.barColor }
-            GradientStop { position: 1; color: Qt.darker(root.barColor, 1.25) }
+        visible: width > 0
+        clip: true
+
+        Plate {
+            width: Math.max(parent.width, height)
+            height: parent.height
+            radius: height / 2
+            border.width: 1
+            border.color: Qt.lighter(root.barColor, 1.3)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(root.barColor, 1.45) }
+                GradientStop { position: 0.5; color: root.barColor }
+                GradientStop { position: 1; color: Qt.darker(root.barColor, 1.25) }
+            }
         }
     }
     Label {

@@ -2,5 +2,6 @@
 
 int main(int argc, char** argv) {
   using namespace bingo::app;
-  return RunProgram(argc, argv, false, [](const Options& options) { return Game(options).Play(); });
+  return RunProgram(argc, argv, {"headliner-bingo", false},
+                    [](const Options& options) { return Game(options).Play(); });
 }

@@ -24,10 +24,8 @@ constexpr const char* kCommonHelp =
   --offline      start with no connection
   --help, --version
 )";
-constexpr const char* kDriverHelp = R"(  --seed N       the seed of every random source (default: 1)
+constexpr const char* kDrivenHelp = R"(  --seed N       the seed of every random source (default: 1)
   --now TIME     the calendar at the start, as 2027-03-01T12:00:00Z (the default)
-
-Reads one command a line and answers one JSON line; see docs/driver.md.
 )";
 
 template <class Number>
@@ -108,23 +106,23 @@ Options ParseOptions(const std::vector<std::string>& arguments, bool driven) {
   return options;
 }
 
-int RunProgram(int argc, char** argv, bool driven, int (*run)(const Options&)) {
-  const char* program = driven ? "bingo-drive" : "headliner-bingo";
+int RunProgram(int argc, char** argv, const Program& program, int (*run)(const Options&)) {
   try {
-    const Options options = ParseOptions({argv + 1, argv + argc}, driven);
+    const Options options = ParseOptions({argv + 1, argv + argc}, program.driven);
     if (options.help) {
-      fmt::print("usage: {} [options]\n\n{}{}", program, kCommonHelp, driven ? kDriverHelp : "");
+      fmt::print("usage: {} [options]\n\n{}{}{}", program.name, kCommonHelp,
+                 program.driven ? kDrivenHelp : "", program.help);
     } else if (options.version) {
-      fmt::print("{} {}\n", program, Application::Version());
+      fmt::print("{} {}\n", program.name, Application::Version());
     } else {
       return run(options);
     }
     return 0;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", program, error.what());
+    fmt::print(stderr, "{}: {}\n", program.name, error.what());
     if (dynamic_cast<const UsageError*>(&error)) return 2;
     // Started from the desktop's menu, the game has no terminal for that line.
-    if (!driven) ShowStartNotice(error.what());
+    if (!program.driven) ShowStartNotice(error.what());
     return 1;
   }
 }

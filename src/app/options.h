@@ -37,8 +37,17 @@ class UsageError : public std::runtime_error {
 // --seed and --now are known only when `driven`. Throws UsageError.
 Options ParseOptions(const std::vector<std::string>& arguments, bool driven);
 
+// Who answers --help, --version and a bad option.
+struct Program {
+  const char* name;
+  // Offscreen and silent, on a stepped clock: it takes --seed and --now.
+  bool driven;
+  // Told by --help after the game's options: the program's own and what else it does.
+  const char* help = "";
+};
+
 // The whole of a main(): parses, answers --help and --version, and turns a failure into one line and an exit
 // code.
-int RunProgram(int argc, char** argv, bool driven, int (*run)(const Options&));
+int RunProgram(int argc, char** argv, const Program& program, int (*run)(const Options&));
 
 }  // namespace bingo::app

@@ -1,5 +1,7 @@
-// bingo-drive as scripts run it: ended by a signal or by the end of its input, as a window is closed.
+// The programs as scripts and desktops run them: ended by a signal, or by the end of the driver's input, as a
+// window is closed.
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,8 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
+#include "core/record/player_profile.h"
+#include "platform/storage/sqlite_settings_store.h"
 #include "support/temp_folder.h"
 #include "support/write_refusal.h"
 
@@ -21,28 +26,10 @@ namespace {
 using ::testing::HasSubstr;
 using Clock = std::chrono::steady_clock;
 
-class DriveProgram : public ::testing::Test {
+// Its input and output go through pipes, its standard error into a file of the data folder.
+class ProgramTest : public ::testing::Test {
  protected:
-  DriveProgram() {
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, in[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
-    const std::string log = data.File("drive.log");
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::string words[] = {BINGO_DRIVE, "--data", data.path(), "--offline"};
-    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), nullptr};
-    if (posix_spawn(&child_, BINGO_DRIVE, &files, nullptr, argv, environ) != 0)
-      throw std::runtime_error("bingo-drive could not be started");
-    posix_spawn_file_actions_destroy(&files);
-    close(in[0]);
-    close(out[1]);
-    input_ = in[1];
-    output_ = out[0];
-  }
-  ~DriveProgram() override {
+  ~ProgramTest() override {
     if (child_ > 0 && waitpid(child_, nullptr, WNOHANG) == 0) {
       kill(child_, SIGKILL);
       waitpid(child_, nullptr, 0);
@@ -50,6 +37,37 @@ class DriveProgram : public ::testing::Test {
     for (const int end : {input_, output_}) {
       if (end >= 0) close(end);
     }
+  }
+
+  // `setting`, as NAME=VALUE, is added to this process's environment.
+  void Start(const char* program, std::vector<std::string> words, const std::string& setting = {}) {
+    int in[2], out[2];
+    if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, in[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
+    const std::string errors = data.File("stderr.log");
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    words.insert(words.begin(), program);
+    std::vector<std::string> settings;
+    for (char** each = environ; *each; ++each) settings.emplace_back(*each);
+    if (!setting.empty()) settings.push_back(setting);
+    const auto pointers = [](std::vector<std::string>& texts) {
+      std::vector<char*> list;
+      for (std::string& text : texts) list.push_back(text.data());
+      list.push_back(nullptr);
+      return list;
+    };
+    const int error =
+        posix_spawn(&child_, program, &files, nullptr, pointers(words).data(), pointers(settings).data());
+    posix_spawn_file_actions_destroy(&files);
+    close(in[0]);
+    close(out[1]);
+    input_ = in[1];
+    output_ = out[0];
+    if (error != 0) throw std::runtime_error(fmt::format("{} could not be started", program));
   }
 
   void Send(std::string_view line) {
@@ -81,7 +99,6 @@ class DriveProgram : public ::testing::Test {
     child_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Log() const { return data.Read("drive.log"); }
 
   TempFolder data;
   pid_t child_ = -1;
@@ -89,23 +106,35 @@ class DriveProgram : public ::testing::Test {
   int output_ = -1;
 };
 
-TEST_F(DriveProgram, ASignalWhileItWaitsForACommandQuitsAsTheWindowDoes) {
+class DriveProgram : public ProgramTest {
+ protected:
+  DriveProgram() { Start(BINGO_DRIVE, {"--data", data.path(), "--offline"}); }
+  std::string Log() const { return data.Read("stderr.log"); }
+};
+
+// Each stop signal, while the driver waits for a command and in the middle of a long wait.
+class DriveProgramSignal : public DriveProgram, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DriveProgramSignal, QuitsAsTheWindowDoesWhileItWaitsForACommand) {
   Send("wait 6");
   ASSERT_THAT(Answer(), HasSubstr(R"("ok":true)"));
-  kill(child_, SIGTERM);
+  kill(child_, GetParam());
   EXPECT_EQ(ExitCode(10), 0);
-  EXPECT_THAT(Log(), HasSubstr("Quitting on signal 15"));
+  EXPECT_THAT(Log(), HasSubstr(fmt::format("Quitting on signal {}", GetParam())));
 }
 
-TEST_F(DriveProgram, ASignalDuringALongWaitEndsItWithTheQuit) {
+TEST_P(DriveProgramSignal, EndsALongWaitWithTheQuit) {
   Send("wait 6");
   ASSERT_THAT(Answer(), HasSubstr(R"("ok":true)"));
   Send("wait 86400");
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  kill(child_, SIGINT);
+  kill(child_, GetParam());
   EXPECT_THAT(Answer(10), HasSubstr(R"("quit":true)"));
   EXPECT_EQ(ExitCode(10), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stop, DriveProgramSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST_F(DriveProgram, TheEndOfInputClosesTheGameAndAFailedLastSaveIsItsExitCode) {
   Send("wait 6");
@@ -115,6 +144,44 @@ TEST_F(DriveProgram, TheEndOfInputClosesTheGameAndAFailedLastSaveIsItsExitCode) 
   EndInput();
   EXPECT_EQ(ExitCode(10), 1);
   EXPECT_THAT(Log(), HasSubstr("The last save failed"));
+}
+
+// The game in its real window, on the offscreen platform, ended as a desktop ends it.
+class GameProgram : public ProgramTest {
+ protected:
+  GameProgram() { Start(BINGO_GAME, {"--data", data.path(), "--offline"}, "QT_QPA_PLATFORM=offscreen"); }
+  bool Logged(std::string_view line) const {
+    return data.Read("headliner-bingo.log").find(line) != std::string::npos;
+  }
+
+  void WaitForTheMap() {
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!Logged("The scene Map is on screen")) {
+      ASSERT_LT(Clock::now(), deadline) << "no map; see " << data.File("headliner-bingo.log");
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+};
+
+TEST_F(GameProgram, AStopSignalQuitsTheWindowWhichSavesTheVisit) {
+  WaitForTheMap();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  kill(child_, SIGTERM);
+  EXPECT_EQ(ExitCode(20), 0);
+  EXPECT_TRUE(Logged("Quitting on signal 15"));
+  const auto stored = core::PlayerProfile::FromJson(
+      SqliteSettingsStore(data.File("settings.db")).GetString(core::PlayerProfile::kStorageKey, ""));
+  ASSERT_TRUE(stored);
+  EXPECT_GT(stored->gamePlayTime, 0) << "the time on the map";
+}
+
+TEST_F(GameProgram, ALastSaveThatTheDiskRefusesIsLoggedAndIsItsExitCode) {
+  WaitForTheMap();
+  const WriteRefusal refusal(data.File("settings.db-wal"));
+  if (!refusal.holds()) GTEST_SKIP() << refusal.why();
+  kill(child_, SIGTERM);
+  EXPECT_EQ(ExitCode(20), 1);
+  EXPECT_TRUE(Logged("The last save failed"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "app/data_folder.h"
@@ -40,6 +42,38 @@ TEST(Options, BadOnesAreNamedInOneLine) {
     EXPECT_THAT([&] { ParseOptions(bad.first, false); }, ThrowsMessage<UsageError>(HasSubstr(bad.second)));
   }
   EXPECT_THROW(ParseOptions({"--now", "2027-02-30T00:00:00Z"}, true), UsageError);
+}
+
+// What the program writes on both its outputs, and its exit code.
+std::pair<std::string, int> RunCommand(const std::string& command) {
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot start " + command);
+  std::string text;
+  for (char buffer[256]; const size_t read = std::fread(buffer, 1, sizeof buffer, pipe);)
+    text.append(buffer, read);
+  const int status = pclose(pipe);
+  return {text, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+TEST(Programs, EachNamesItselfInItsHelpItsVersionAndItsErrors) {
+  const std::pair<const char*, const char*> programs[] = {{BINGO_GAME, "headliner-bingo"},
+                                                          {BINGO_DRIVE, "bingo-drive"},
+                                                          {BINGO_BOT, "bingo-bot"},
+                                                          {BINGO_MONKEY, "bingo-monkey"}};
+  for (const auto& [path, name] : programs) {
+    SCOPED_TRACE(name);
+    const std::string program = path;
+    const auto [help, helped] = RunCommand(program + " --help");
+    EXPECT_EQ(helped, 0);
+    EXPECT_THAT(help, ::testing::StartsWith(fmt::format("usage: {} [options]\n", name)));
+    EXPECT_THAT(help, HasSubstr("--data DIR"));
+    EXPECT_EQ(help.find("docs/driver.md") != std::string::npos, std::string_view(name) == "bingo-drive");
+    EXPECT_THAT(RunCommand(program + " --version").first, ::testing::StartsWith(fmt::format("{} ", name)));
+    EXPECT_EQ(RunCommand(program + " --colour"),
+              std::pair(fmt::format("{}: unknown option \"--colour\" (see --help)\n", name), 2));
+  }
+  EXPECT_THAT(RunCommand(std::string(BINGO_BOT) + " --help").first, HasSubstr("--rounds N"));
+  EXPECT_THAT(RunCommand(std::string(BINGO_MONKEY) + " --help").first, HasSubstr("--kills N"));
 }
 
 TEST(OnlineSettings, OnesThatCannotWorkAreNamed) {

@@ -84,6 +84,14 @@ class QuitAnyMoment : public RoundFlowTest, public ::testing::WithParamInterface
     WaitUntil("the reels to rest", [&] { return game->CanTap("Machine/Spin"); });
     game->Wait(1);
   }
+  // Drawn at the tap that follows, the slot's next spin wins: a quit inside it has a prize to lose.
+  void LuckForAWinningSpin() {
+    Random::Seed(4);
+    slotWins = PlayerProfile::Instance->TotalSlotsWin;
+  }
+  void ExpectAWin() {
+    EXPECT_EQ(PlayerProfile::Instance->TotalSlotsWin, slotWins + 1) << "the spin that was ended won";
+  }
 
   void End(Ending ending) {
     switch (ending) {
@@ -104,6 +112,7 @@ class QuitAnyMoment : public RoundFlowTest, public ::testing::WithParamInterface
   }
 
   TempFolder watchedFolder;
+  int slotWins = 0;
 };
 
 TEST_P(QuitAnyMoment, TheNextStartFindsTheFlowUntouchedOrWatchedToItsEnd) {
@@ -185,9 +194,16 @@ const Flow kFlows[] = {
        test.game->Wait(3);
      },
      [](QuitAnyMoment& test) { test.WaitForWheelToRest(); }},
-    {"the_slot_machine", [](QuitAnyMoment& test) { test.OpenCasinoGame("SlotButton"); },
+    {"the_slot_machine",
+     [](QuitAnyMoment& test) {
+       test.OpenCasinoGame("SlotButton");
+       test.LuckForAWinningSpin();
+     },
      [](QuitAnyMoment& test) { test.SpinTheSlot("Machine/Spin"); },
-     [](QuitAnyMoment& test) { test.WaitForReelsToRest(); }},
+     [](QuitAnyMoment& test) {
+       test.WaitForReelsToRest();
+       test.ExpectAWin();
+     }},
     {"the_waiting_rooms_slot",
      [](QuitAnyMoment& test) {
        test.Regular();
@@ -200,10 +216,13 @@ const Flow kFlows[] = {
        test.Tap("ButtonContainer/Play");
        round::GameController::MiniGameEvent.Raise(true, false);
        test.game->Wait(1);
-       Random::Seed(9);
+       test.LuckForAWinningSpin();
      },
      [](QuitAnyMoment& test) { test.SpinTheSlot("MiniGame/Machine/Spin"); },
-     [](QuitAnyMoment& test) { test.WaitForReelsToRest(); }},
+     [](QuitAnyMoment& test) {
+       test.WaitForReelsToRest();
+       test.ExpectAWin();
+     }},
     {"the_scratch_card",
      [](QuitAnyMoment& test) {
        test.OpenCasinoGame("ScratcherButton");

@@ -3,10 +3,11 @@
 
 #include "core/common/game_stats.h"
 #include "core/config/game_config.h"
+#include "core/events/event_manager.h"
 #include "core/menu/menu.h"
 #include "core/record/game_factory.h"
-#include "flows/flow_test.h"
 #include "flows/recorded_saves.h"
+#include "flows/round_flow_test.h"
 #include "platform/engine/engine.h"
 #include "round/flow/game_controller.h"
 
@@ -18,7 +19,7 @@ using core::PlayerProfile;
 
 PlayerProfile& Player() { return *PlayerProfile::Instance; }
 
-class MenuRoundFlow : public FlowTest {
+class MenuRoundFlow : public RoundFlowTest {
  protected:
   void OpenInstantPopup() {
     Tap("Bottombar/Play");
@@ -80,6 +81,26 @@ TEST_F(MenuRoundFlow, APlayerShortOfGemsIsLedToTheStoreAndPaysNothing) {
   EXPECT_TRUE(core::Menu::Current()->isStoreOpen);
   EXPECT_EQ(Scene::Name(), "Map");
   EXPECT_EQ(Player().Gems, GameConfig::Instance->instantGameCostInGems);
+}
+
+TEST_F(MenuRoundFlow, TheMatchesAfterAnInstantGameTakeNoneOfItsGemsAgain) {
+  // Without a charm, so that a round's gems are the instant game's alone.
+  LaunchAsRegular([](PlayerProfile& player) { player.passivePowerUp = -1; });
+  const int gems = Player().Gems;
+  StartInstantRound();
+  ASSERT_EQ(Player().Gems, gems - GameConfig::Instance->instantGameCostInGems);
+  // The first next match is an easy one, which buys its own tickets again; the second has the ticket page.
+  for (const bool instant : {true, false}) {
+    SCOPED_TRACE(instant ? "an easy next match" : "a next match from the ticket page");
+    core::EventManager::TriggerCollectItemNotification(core::CollectedItemType::RESET, 0);
+    Scene::Find<round::GameController>()->GameOver();
+    CollectRewards();
+    const int before = Player().Gems;
+    Tap("NewMatch");
+    if (!instant) BuyTickets(1);
+    WaitForState(core::GameState::GAME_RUNNING);
+    EXPECT_EQ(Player().Gems, before);
+  }
 }
 
 // What may happen in the moment between the instant game's tap and its round taking the tickets.

@@ -57,6 +57,17 @@ TEST_F(Quitting, CloseSavesWhatRefusedSavesHeldOnceTheDiskTakesWritesAgain) {
   EXPECT_EQ(Settings().GetInt("MapCount"), maps + 1) << "a refused setting";
 }
 
+// A window closed while minimised pauses no more, so no pause saves on the way out: only the quit's own save.
+TEST_F(Quitting, AGameClosedWhileSuspendedSavesWhatChangedSinceTheSuspend) {
+  LaunchAsRegular();
+  game->SetPaused(true);
+  // As what a service hands in meanwhile may.
+  const int coins = Player().Coins += 40;
+  EXPECT_EQ(game->Close(), 0);
+  Relaunch();
+  EXPECT_EQ(Player().Coins, coins);
+}
+
 TEST_F(Quitting, ALastSaveThatFailsIsLoggedAndAnsweredWithAFailure) {
   LaunchAsRegular();
   Player().Coins += 300;
@@ -91,6 +102,22 @@ TEST_F(Quitting, DestroyingTheDriverIsAKillThatSavesNothingMore) {
   Player().Coins += 40;
   Relaunch();
   EXPECT_EQ(Player().Coins, coins);
+}
+
+// A phone may end a suspended game without a word, so a suspend writes again what the disk refused before.
+TEST_F(Quitting, ASuspendSavesWhatRefusedSavesHeldOnceTheDiskTakesWritesAgain) {
+  LaunchAsRegular();
+  const int maps = Settings().GetInt("MapCount");
+  {
+    const WriteRefusal refusal(Journal());
+    if (!refusal.holds()) GTEST_SKIP() << refusal.why();
+    Scene::Load("Map");
+    game->Wait(0.5);
+    EXPECT_TRUE(log.Contains("Could not save"));
+  }
+  game->SetPaused(true);
+  Relaunch();
+  EXPECT_EQ(Settings().GetInt("MapCount"), maps + 2) << "the visit whose count the disk refused";
 }
 
 TEST_F(Quitting, ASuspendSavesAndAFailedOneIsLogged) {

@@ -210,6 +210,47 @@ TEST_F(TutorialFlow, TheBackKeyDuringTheTalkKeepsWhatTheRoundBrought) {
   Quit();
 }
 
+TEST_F(TutorialFlow, TheCityHintGivesWayToWhatOpensOverTheMapAndComesBackWhenItCloses) {
+  struct Panel {
+    const char* name;
+    std::vector<const char*> taps;
+    const char* shown;
+    const char* close;
+  };
+  const auto hinted = [&] {
+    return game->Sees("CityTutorial/Spotlight") || game->Sees("CityTutorial/Hand") ||
+           game->Sees("CityTutorial/Text");
+  };
+  Start();
+  Listen(7);
+  ASSERT_TRUE(game->Sees("CityTutorial/Spotlight") && game->Sees("CityTutorial/Hand") &&
+              game->Sees("CityTutorial/Text"));
+  for (const Panel& panel :
+       {Panel{"wheel", {"DailySpin"}, "Wheel/Spin", "Wheel/Close"},
+        Panel{"side_menu", {"Topbar/Menu"}, "Sidebar/Close", "Sidebar/Close"},
+        Panel{"power_ups",
+              {"Topbar/Menu", "Sidebar/Powerups"},
+              "PowerupInventory/Limits",
+              "PowerupInventory/Close"},
+        Panel{"daily_bonus", {"DailyBonus"}, "DailyBonusPopup/Collect", "DailyBonusPopup/Close"}}) {
+    SCOPED_TRACE(panel.name);
+    for (const char* tap : panel.taps) {
+      Tap(tap);
+      game->Wait(1);
+    }
+    game->Wait(0.5);
+    ASSERT_TRUE(game->Sees(panel.shown));
+    Shot(fmt::format("city_hint_under_{}", panel.name));
+    EXPECT_FALSE(hinted());
+    Tap(panel.close);
+    game->Wait(1.5);
+    EXPECT_TRUE(hinted());
+  }
+  Shot("city_hint_back");
+  EnterCity(0);
+  WaitForPlay();
+}
+
 // Online, the next start finds the account in the cloud and counts the tutorial as done; offline it resumes.
 class QuitTheWelcome : public TutorialFlow, public ::testing::WithParamInterface<std::tuple<bool, int>> {};
 

@@ -76,5 +76,10 @@ int main(int argc, char** argv) {
       rest.push_back(argv[i]);
     }
   }
-  return app::RunProgram(static_cast<int>(rest.size()), rest.data(), true, Play);
+  constexpr app::Program program{"bingo-bot", true,
+                                 R"(  --rounds N     the rounds to play before the free spin (default: 12)
+
+Plays round after round as a player who never pays: a line a round, then a table of the game's pace.
+)"};
+  return app::RunProgram(static_cast<int>(rest.size()), rest.data(), program, Play);
 }

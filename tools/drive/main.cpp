@@ -8,7 +8,9 @@
 
 int main(int argc, char** argv) {
   using namespace bingo;
-  return app::RunProgram(argc, argv, true, [](const app::Options& options) {
+  constexpr app::Program program{
+      "bingo-drive", true, "\nReads one command a line and answers one JSON line; see docs/driver.md.\n"};
+  return app::RunProgram(argc, argv, program, [](const app::Options& options) {
     Log::SetSink([](Log::Level, std::string_view text) { Log::WriteToTerminal(text); });
     drive::Driver driver(options);
     drive::CommandInput input(STDIN_FILENO);

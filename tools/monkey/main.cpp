@@ -67,5 +67,13 @@ int main(int argc, char** argv) {
       rest.push_back(argv[i]);
     }
   }
-  return app::RunProgram(static_cast<int>(rest.size()), rest.data(), true, Play);
+  constexpr app::Program program{"bingo-monkey", true,
+                                 R"(  --actions N    the random inputs to make (default: 1000)
+  --late         a data folder without a record starts with one that has played for months
+  --kills N      instead, kill the game N times at random moments and check what each restart finds
+  --saves        tell each save of the record on standard output (the kills' own game)
+
+Needs --data, so that it spares your saves.
+)"};
+  return app::RunProgram(static_cast<int>(rest.size()), rest.data(), program, Play);
 }

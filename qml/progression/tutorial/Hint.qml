@@ -10,7 +10,7 @@ Item {
 
     property Item target
     property string text
-    // A popup is up.
+    // A popup or a panel is open over it.
     property bool covered: false
     property bool inSight: true
 
@@ -50,6 +50,7 @@ Item {
             Plate {
                 id: ring
 
+                objectName: "Spotlight"
                 x: Math.round(root.target.x) - 8
                 y: Math.round(root.target.y) - 8
                 width: Math.round(root.target.width) + 16
@@ -79,6 +80,7 @@ Item {
             Picture {
                 property real bob
 
+                objectName: "Hand"
                 x: ring.x + ring.width / 2 - 76
                 y: ring.y - 112 + bob
                 width: 128

@@ -65,6 +65,8 @@ class Menu {
   virtual void OpenStore(int tab) = 0;
   virtual void OpenPowerupInventory() = 0;
   virtual void CloseTopPopup() = 0;
+  // A popup or a panel is open over the screen, such as the lucky wheel or the side menu: hints give way.
+  virtual bool HasPanelOpen() const = 0;
   virtual void ShowWelcomePopUp() = 0;
   virtual void ShowCityTutorial() = 0;
   virtual void ShowMaxGemPopUp() = 0;

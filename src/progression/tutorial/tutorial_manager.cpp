@@ -269,7 +269,8 @@ bool TutorialManager::CloseHint(const Node& overlay, std::string_view name) {
   return true;
 }
 
-// Keeps the overlay's opening on its target, which may scroll, and the overlay out of a popup's way.
+// Keeps the overlay's opening on its target, which may scroll, and the overlay out of the way of what opens
+// over it.
 Routine TutorialManager::PointAt(Node overlay, Node target) {
   const Node spot = Find("Spot");
   while (target && overlay.ActiveSelf()) {
@@ -277,7 +278,7 @@ Routine TutorialManager::PointAt(Node overlay, Node target) {
     spot.SetSize(target.Size());
     spot.Set("centreX", centre.x);
     spot.Set("centreY", centre.y);
-    overlay.Set("covered", Menu::Current()->isPopup);
+    overlay.Set("covered", Menu::Current()->HasPanelOpen());
     co_await NextFrame();
   }
   spot.SetSize({});

@@ -73,6 +73,7 @@ class MenuCanvas : public Component, public core::Menu {
   void OpenGiftCenter();
   void ShowFortuneWheelPanel();
   void CloseTopPopup() override;
+  bool HasPanelOpen() const override;
 
   // --- menu_canvas_popups.cpp ---
   void ShowExitPopUp();

@@ -61,6 +61,16 @@ void MenuCanvas::CloseTopPopup() {
                                                                      : popup->Close();
 }
 
+bool MenuCanvas::HasPanelOpen() const {
+  if (isPopup || sideMenu_.IsOpen() || (fortuneWheel && fortuneWheel.ActiveSelf())) return true;
+  for (const Node& child : node().Children()) {
+    if (const auto popup = child.GetComponent<PopupCenter>(); popup && popup->IsOpen()) return true;
+    // Out of view a side panel is inactive.
+    if (child.GetComponent<PopupLeftToRight>() && child.ActiveSelf()) return true;
+  }
+  return false;
+}
+
 void MenuCanvas::OpenStore(int tab) {
   Log::Info("Open Store 1.....");
   Log::Info("Open Store 2.....");
