@@ -28,6 +28,8 @@ Item {
             ProgressBar {
                 objectName: "Slider"
                 anchors { fill: parent; leftMargin: 40; topMargin: 21; bottomMargin: 21 }
+                // Under the XP badge.
+                lead: 18
                 barColor: "#c22a62"
             }
             Picture { y: 12; width: 62; height: 62; picture: "Items/Icons/xp" }

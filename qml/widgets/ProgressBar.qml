@@ -12,6 +12,8 @@ Well {
     property color barColor: Theme.go
     property alias text: label.text
     property alias textSize: label.size
+    // What a badge laid over the bar's start hides of its track: a fill begins as soon as it shows past it.
+    property real lead: 0
 
     implicitWidth: 300
     implicitHeight: 38
@@ -23,7 +25,7 @@ Well {
     Item {
         x: 4
         y: 4
-        width: (root.width - 8) * Math.max(0, Math.min(root.fill, 1))
+        width: root.fill > 0 ? root.lead + (root.width - 8 - root.lead) * Math.min(root.fill, 1) : 0
         height: root.height - 8
         visible: width > 0
         clip: true
