@@ -1,6 +1,7 @@
 // What the rest of the game asks of the scene's menu: the bars, the balances and the popups.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/node.h"
@@ -28,11 +29,24 @@ class Menu {
   // counter that goes with its scene takes nothing with it: the record holds the coins.
   virtual void CreditCoinHeld(int amount) = 0;
   virtual void CountHeldCoin(int amount) = 0;
-  // Floats "+cost" above a canvas position and pays it in gems.
-  virtual void ShowRewardEffect(Vec2 position, int cost) = 0;
+  // The same for gems.
+  virtual void CreditGemHeld(int amount) = 0;
+  virtual void CountHeldGem(int amount) = 0;
+  // Floats "+cost" above a canvas position and pays it in gems; or, `held`, counts up gems credited held.
+  virtual void ShowRewardEffect(Vec2 position, int cost, bool held) = 0;
 
   // --- The bars ---
   virtual void UpdateXPSlider() = 0;
+  // The level, its progress and the XP that the bars show: the record's, unless held. An end screen that
+  // counts a round whose XP the record has already holds them at what it has counted; nullopt lets them
+  // follow the record again.
+  struct LevelShown {
+    int level = 1;
+    float progress = 0;
+    int xp = 0;
+  };
+  virtual void HoldLevel(std::optional<LevelShown> shown) = 0;
+  virtual LevelShown LevelOnShow() const = 0;
   virtual void UpdateNotificationCounter() = 0;
   virtual void UpdateFBStatus() = 0;
   virtual void LogPlayingTime() = 0;

@@ -52,7 +52,8 @@ void ShowShadowCards(const Node& panel, const LevelSetting& setting) {
     card.Find("NewLabel").SetActive(isNew);
     if (!isNew) continue;
     core::SoundManager::Instance->PlayShadowCard();
-    core::Menu::Current()->ShowRewardEffect(card.CanvasPosition(), setting.city.shadowCardReward.at(slot));
+    core::Menu::Current()->ShowRewardEffect(card.CanvasPosition(), setting.city.shadowCardReward.at(slot),
+                                            false);
   }
   PlayerProfile::SaveUserToMemory();
 }

@@ -49,8 +49,12 @@ class MenuCanvas : public Component, public core::Menu {
   void UpdateGem(int amount, bool bIncrement, int currentValue) override;
   void CreditCoinHeld(int amount) override;
   void CountHeldCoin(int amount) override;
-  void ShowRewardEffect(Vec2 position, int cost) override;
+  void CreditGemHeld(int amount) override;
+  void CountHeldGem(int amount) override;
+  void ShowRewardEffect(Vec2 position, int cost, bool held) override;
   void UpdateXPSlider() override;
+  void HoldLevel(std::optional<LevelShown> shown) override;
+  LevelShown LevelOnShow() const override;
   void UpdateNotificationCounter() override;
   void UpdateFBStatus() override { sideMenu_.UpdateFBStatus(); }
   void LogPlayingTime() override;
@@ -105,6 +109,7 @@ class MenuCanvas : public Component, public core::Menu {
   void GotoInstantGame(int cityModelId);
   void UpdateCounter(std::string_view counter, int amount, bool bIncrement, int currentValue);
   Ref<TextHandler> CoinCounter() const;
+  Ref<TextHandler> GemCounter() const;
   void ShowQuitPopUp();
   void PlanStartupDeal();
   // `prefab` names the property that holds the template.
@@ -122,6 +127,7 @@ class MenuCanvas : public Component, public core::Menu {
   Node dailyBonusButton;
   Node fortuneWheel;
   Ref<core::PopupCenter> exitPopUp;
+  std::optional<LevelShown> levelHeld_;
 };
 
 }  // namespace bingo::shell

@@ -27,6 +27,7 @@ constexpr char gainSFX[] = "Sounds/Effects/gainSFX";
 constexpr char looseSFX[] = "Sounds/Effects/looseSFX";
 
 constexpr char coinCounter[] = "Topbar/TicketCurrency/TicketCurrency";
+constexpr char gemCounter[] = "Topbar/Gems/Gems";
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void MenuCanvas::UpdateCoin(int amount, bool bIncrement, int currentValue) {
 }
 
 void MenuCanvas::UpdateGem(int amount, bool bIncrement, int currentValue) {
-  UpdateCounter("Topbar/Gems/Gems", amount, bIncrement, currentValue);
+  UpdateCounter(gemCounter, amount, bIncrement, currentValue);
 }
 
 void MenuCanvas::UpdateCounter(std::string_view counter, int amount, bool bIncrement, int currentValue) {
@@ -45,6 +46,8 @@ void MenuCanvas::UpdateCounter(std::string_view counter, int amount, bool bIncre
 
 Ref<TextHandler> MenuCanvas::CoinCounter() const { return Find(coinCounter).GetComponent<TextHandler>(); }
 
+Ref<TextHandler> MenuCanvas::GemCounter() const { return Find(gemCounter).GetComponent<TextHandler>(); }
+
 void MenuCanvas::CreditCoinHeld(int amount) { CoinCounter()->HoldGain(amount); }
 
 // Silent when nothing is held: the label shows the whole balance already.
@@ -52,20 +55,37 @@ void MenuCanvas::CountHeldCoin(int amount) {
   if (CoinCounter()->CountHeld(amount)) core::SoundManager::Instance->PlayOneShotClipAt(gainSFX);
 }
 
-void MenuCanvas::ShowRewardEffect(Vec2 position, int cost) {
+void MenuCanvas::CreditGemHeld(int amount) { GemCounter()->HoldGain(amount); }
+
+void MenuCanvas::CountHeldGem(int amount) {
+  if (GemCounter()->CountHeld(amount)) core::SoundManager::Instance->PlayOneShotClipAt(gainSFX);
+}
+
+void MenuCanvas::ShowRewardEffect(Vec2 position, int cost, bool held) {
   const Node effect = Create("rewardPrefab");
   effect.SetCanvasPosition(position + Vec2{0, 100});
   effect.GetComponent<RewardEffect>()->SetRewardAmount(cost);
-  UpdateGem(cost, true, PlayerProfile::Instance->Gems);
+  held ? CountHeldGem(cost) : UpdateGem(cost, true, PlayerProfile::Instance->Gems);
 }
 
 void MenuCanvas::UpdateXPSlider() {
-  const int span = GameSettings::instance->XP_RequiredToReachNextLevel();
+  const LevelShown shown = LevelOnShow();
+  const int span = GameSettings::instance->XP_RequiredToReachNextLevel(shown.level);
   const bool atTop = span == -1;
-  const float fill = (atTop ? 99 : PlayerProfile::Instance->CurrentLevelProgress) / 100;
+  const float fill = (atTop ? 99 : shown.progress) / 100;
   Find("Topbar/Slider").SetFill(fill);
   sideMenu_.ShowLevelProgress(fill,
                               atTop ? " Maximum Level Reached" : fmt::format("XP to next Level : {}", span));
+}
+
+void MenuCanvas::HoldLevel(std::optional<LevelShown> shown) {
+  levelHeld_ = shown;
+  UpdateXPSlider();
+}
+
+core::Menu::LevelShown MenuCanvas::LevelOnShow() const {
+  const PlayerProfile& player = *PlayerProfile::Instance;
+  return levelHeld_.value_or(LevelShown{player.Level, player.CurrentLevelProgress, player.XP});
 }
 
 void MenuCanvas::UpdateNotificationCounter() {
