@@ -44,7 +44,7 @@ void GameController::LeaveRoom() {
   Log::Info("LeaveRoomCalled");
   // Every way out of the scene comes through here, and the end screen may still be counting out the round.
   if (currentState == core::GameState::GAME_OVER) {
-    if (const auto screen = Scene::FindAny<GameOverController>()) screen->Settle();
+    if (const auto screen = Scene::FindAny<GameOverController>()) screen->SettleAndStop();
   }
   appwarp->LeaveRoom();
 }
