@@ -57,8 +57,6 @@ void GameOverController::OnEnable() {
   Scene::Find<LevelSetup>()->characterParent.SetActive(true);
   Invoke(&GameOverController::Phase1, frameDelay);
   EventManager::AddCollectPlaceListener(this, &GameOverController::OnItemCollected);
-  // Whatever loads the next scene: a login from the menu, a connection popup, and the ways out of the round.
-  Scene::Leaving.Add(this, &GameOverController::SettleAndStop);
   GameCanvas().Find(kHost).Find("Title").SetActive(false);
   GameCanvas().Find("BingoWinConditionFitter/BingoWinCondition").SetActive(false);
 }
@@ -66,11 +64,6 @@ void GameOverController::OnEnable() {
 // The screen goes only with its scene, so there is nothing to put back.
 void GameOverController::OnDisable() {
   EventManager::RemoveCollectPlaceListener(this, &GameOverController::OnItemCollected);
-  Scene::Leaving.Remove(this, &GameOverController::SettleAndStop);
-}
-
-void GameOverController::OnApplicationPause(bool paused) {
-  if (paused) Settle();
 }
 
 void GameOverController::StartLevelBar() {

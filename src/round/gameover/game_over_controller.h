@@ -21,8 +21,9 @@ class GameOverController : public Component, public progression::GameOverTutoria
   void SetupGameOverImages(std::string_view cityPlate, std::string_view charIcon);
   void GoToMap();
   // Pays at once, and saves, all that the sequence has yet to pay, a waiting popup's prize, the level-ups and
-  // the new shadow cards included. Once; nothing is paid twice. The screen plays on from where it stands
-  // and shows the rest, paying nothing: the counters hold back what it has yet to count.
+  // the new shadow cards included; also before the screen has started. Once; nothing is paid twice. The
+  // screen plays on from where it stands and shows the rest, paying nothing: the counters hold back what
+  // it has yet to count.
   void Settle();
   // For a player who leaves: settles, and stops the sequence.
   void SettleAndStop();
@@ -38,8 +39,6 @@ class GameOverController : public Component, public progression::GameOverTutoria
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  // A suspended game may be ended without a word, so a pause settles the round and saves it.
-  void OnApplicationPause(bool paused) override;
 
  private:
   // Every wait is a multiple of this.
