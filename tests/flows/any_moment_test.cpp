@@ -13,6 +13,7 @@
 #include "platform/engine/scene.h"
 #include "platform/services/settings_store.h"
 #include "platform/storage/sqlite_settings_store.h"
+#include "progression/tutorial/dialogues.h"
 #include "room/server/offline_server.h"
 #include "round/flow/game_controller.h"
 
@@ -60,6 +61,18 @@ class QuitAnyMoment : public RoundFlowTest, public ::testing::WithParamInterface
       player.Coins = player.TotalCoins = player.MaxCoins = coins;
       player.TotalGames = 3;
     });
+  }
+  // On the map of a first start, the welcome heard.
+  void Newcomer(std::uint32_t seed) {
+    options.seed = seed;
+    Launch();
+    WaitForScene("Map");
+    game->Wait(1.5);
+    for (std::size_t line = 0; line < progression::Dialogues::BuiltIn().welcomeDialogues.size(); ++line) {
+      if (game->Sees("Collect")) Tap("Collect");
+      Tap("DialoguePanel/Layer");
+      game->Wait(1);
+    }
   }
   void OpenCasinoGame(std::string_view button) {
     Regular();
@@ -158,6 +171,20 @@ const Flow kFlows[] = {
      },
      [](QuitAnyMoment& test) { test.game->Wait(0.5); }, [](QuitAnyMoment& test) { test.CollectRewards(); },
      false},
+    {"the_last_claim_of_a_first_round",
+     [](QuitAnyMoment& test) {
+       test.Newcomer(11);
+       test.EnterCity();
+       test.WaitForPlay();
+       while (!test.BingoBegs()) test.Daub(test.NextBall());
+     },
+     // The end screen comes 0.8 s after the verdict.
+     [](QuitAnyMoment& test) {
+       test.game->Tap("BingoButton");
+       test.game->Wait(0.4);
+       ASSERT_FALSE(test.game->Sees("GameOverParent"));
+     },
+     [](QuitAnyMoment& test) { test.CollectRewards(); }, false},
     {"the_hourly_lucky_wheel",
      [](QuitAnyMoment& test) {
        test.Regular();

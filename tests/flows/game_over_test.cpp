@@ -378,6 +378,8 @@ class LeaveTheEndScreen : public GameOverFlow, public ::testing::WithParamInterf
         return;
       case Moment::AtTheEnd:
         CollectRewards();
+        // The new shadow card's gems are counted.
+        game->Wait(1);
         return;
     }
   }
@@ -437,6 +439,10 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
   options.dataDir = again.path();
   PlayTheRound();
   WaitFor(moment);
+  const auto counters = [&] {
+    return std::pair{Amount("Topbar/TicketCurrency/TicketCurrency"), Amount("Topbar/Gems/Gems")};
+  };
+  const auto shown = counters();
   const std::string next = LeaveBy(way);
   game->Wait(0.1);
   auto left = Record();
@@ -457,10 +463,15 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
   Shot("left_the_end_screen");
   if (way == Way::Suspend) {
     game->SetPaused(false);
-    EXPECT_TRUE(game->Sees("GotoMap")) << "back to the end screen, through";
-    game->Wait(10);
+    EXPECT_EQ(game->Sees("GotoMap"), moment == Moment::AtTheEnd) << "it plays on from where it stood";
+    game->Wait(0.1);
+    EXPECT_EQ(counters(), shown) << "and counts the prizes as it shows them";
+    CollectRewards();
+    game->Wait(3);
     Shot("resumed_end_screen");
     EXPECT_EQ(Record(), watched) << "nothing is paid twice";
+    EXPECT_EQ(counters(), std::pair(Player().Coins, Player().Gems));
+    EXPECT_EQ(game->Text("Topbar/Level"), fmt::format("XP Lvl: {}", Player().Level));
     Tap("GotoMap");
     WaitForScene("Map");
   }

@@ -118,7 +118,7 @@ TEST_F(MenuFlow, HeldCoinsAreInTheRecordAtOnceAndOnTheCounterWhenCounted) {
 
 TEST_F(MenuFlow, ARewardEffectPaysItsGemsRisesAndGoes) {
   LaunchAsRegular();
-  Menu::Current()->ShowRewardEffect({50, -200}, 25);
+  Menu::Current()->ShowRewardEffect({50, -200}, 25, false);
   EXPECT_EQ(Player().Gems, 125);
   const Node effect = Scene::FindNode("RewardEffect");
   EXPECT_NEAR(effect.CanvasPosition().y, -100, 0.5);

@@ -1,6 +1,10 @@
 // The first-run tutorial, from the welcome to the end of the first round, and the later hints.
 #include <gmock/gmock.h>
 
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
 #include "core/common/game_stats.h"
 #include "core/config/game_config.h"
 #include "core/events/event_manager.h"
@@ -49,14 +53,16 @@ class TutorialFlow : public RoundFlowTest {
     game->Wait(1);
   }
 
-  // Taps through the talk after the round and answers the numbers of the lines heard.
-  std::vector<int> HearRemarks() {
+  // Taps through the talk after the round and answers the numbers of the lines heard. `look` comes before
+  // each step.
+  std::vector<int> HearRemarks(const std::function<void()>& look = {}) {
     const auto& lines = Dialogues::BuiltIn().postGameDialogues;
     std::vector<int> heard;
     WaitUntil(
         "the end of the tutorial",
         [&] {
           game->Wait(1);
+          if (look) look();
           if (game->CanTap("RewardPopup/Collect")) game->Tap("RewardPopup/Collect");
           if (!game->Sees(kRemark)) return Settings().GetInt("FirstLaunch") == 1;
           heard.push_back(std::find(lines.begin(), lines.end(), game->Text(kRemark)) - lines.begin());
@@ -249,6 +255,110 @@ TEST_F(TutorialFlow, TheCityHintGivesWayToWhatOpensOverTheMapAndComesBackWhenItC
   Shot("city_hint_back");
   EnterCity(0);
   WaitForPlay();
+}
+
+// A call taken while the first round's end screen counts: the suspend settles the round, and the screen,
+// resumed, plays on from where it stood, shows and counts all that a watched one shows, and pays nothing
+// twice.
+TEST_F(TutorialFlow, AResumedEndScreenShowsWhatAWatchedOneShows) {
+  enum Moment { kXpList, kTalk, kLevelUp, kMoments };
+  struct Screen {
+    std::vector<std::string> xpLines;
+    std::set<std::string> levelUps;
+    std::vector<int> remarks;
+    // Heard from the end of play.
+    std::vector<std::string> sounds;
+    // What the top bar showed as each moment came: level and coins.
+    std::map<int, std::string> barAt;
+    nlohmann::json onTheCall;
+    nlohmann::json atTheEnd;
+  };
+  const auto comes = [&](int moment) {
+    switch (moment) {
+      case kXpList:
+        return game->Sees("CollectList/List") && !game->See("CollectList/List").node.Children().empty();
+      case kTalk:
+        return game->Sees(kRemark);
+      default:
+        return game->Sees("NewLevel");
+    }
+  };
+  const auto firstRound = [&](int call) {
+    options.seed = 11;
+    Start();
+    Listen(7);
+    EnterCity(0);
+    WaitForPlay();
+    PlayRound();
+    game->Sounds();
+    Screen seen;
+    const auto hear = [&] {
+      const auto sounds = game->Sounds();
+      seen.sounds.insert(seen.sounds.end(), sounds.begin(), sounds.end());
+    };
+    const auto look = [&] {
+      for (int moment = 0; moment < kMoments; ++moment) {
+        if (seen.barAt.contains(moment) || !comes(moment)) continue;
+        if (moment == call) {
+          hear();
+          Shot(fmt::format("call{}", call));
+          game->SetPaused(true);
+          seen.onTheCall = StoredRecord();
+          game->Wait(2);
+          game->SetPaused(false);
+        }
+        seen.barAt[moment] =
+            game->Text("Topbar/Level") + " " + game->Text("Topbar/TicketCurrency/TicketCurrency");
+      }
+      if (game->Sees("CollectList/List")) {
+        std::vector<std::string> lines;
+        for (const Node& line : game->See("CollectList/List").node.Children()) {
+          lines.push_back(line.Find("Item").Text() + " " + line.Find("Points").Text());
+        }
+        if (lines.size() > seen.xpLines.size()) seen.xpLines = lines;
+      }
+      if (game->Sees("NewLevel")) seen.levelUps.insert(game->Text("NewLevel"));
+    };
+    // The XP list comes and goes between two lines of the talk.
+    WaitUntil("the XP list", [&] {
+      TryTap("RewardPopup/Collect");
+      look();
+      return seen.barAt.contains(kXpList);
+    });
+    seen.remarks = HearRemarks(look);
+    WaitToSee("GotoMap");
+    game->Wait(2);
+    Shot(fmt::format("end{}", call));
+    hear();
+    seen.atTheEnd = StoredRecord();
+    EXPECT_EQ(Amount("Topbar/TicketCurrency/TicketCurrency"), Player().Coins)
+        << "the counter has counted all";
+    EXPECT_EQ(game->Text("Topbar/Level"), fmt::format("XP Lvl: {}", Player().Level));
+    Quit();
+    return seen;
+  };
+
+  TempFolder watchedFolder;
+  options.dataDir = watchedFolder.path();
+  const Screen watched = firstRound(kMoments);
+  EXPECT_THAT(watched.remarks, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+  EXPECT_THAT(watched.levelUps, ElementsAre("2"));
+  EXPECT_EQ(watched.barAt.size(), static_cast<std::size_t>(kMoments));
+  ASSERT_FALSE(watched.xpLines.empty());
+
+  std::vector<TempFolder> folders(kMoments);
+  for (int call = 0; call < kMoments; ++call) {
+    SCOPED_TRACE(call);
+    options.dataDir = folders.at(call).path();
+    const Screen resumed = firstRound(call);
+    EXPECT_EQ(resumed.onTheCall, watched.atTheEnd) << "the suspend settles the round";
+    EXPECT_EQ(resumed.atTheEnd, watched.atTheEnd) << "and nothing is paid twice";
+    EXPECT_EQ(resumed.xpLines, watched.xpLines);
+    EXPECT_EQ(resumed.levelUps, watched.levelUps);
+    EXPECT_EQ(resumed.remarks, watched.remarks);
+    EXPECT_EQ(resumed.sounds, watched.sounds);
+    EXPECT_EQ(resumed.barAt, watched.barAt);
+  }
 }
 
 // Online, the next start finds the account in the cloud and counts the tutorial as done; offline it resumes.

@@ -1,6 +1,7 @@
 // What the rest of the game asks of the scene's menu: the bars, the balances and the popups.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/engine/component.h"
@@ -29,16 +30,29 @@ class Menu {
   // counter that goes with its scene takes nothing with it: the record holds the coins.
   virtual void CreditCoinHeld(int amount) = 0;
   virtual void CountHeldCoin(int amount) = 0;
+  // The same for gems.
+  virtual void CreditGemHeld(int amount) = 0;
+  virtual void CountHeldGem(int amount) = 0;
   // The same for the awards that such a prize unlocks: from HoldAwards on, an unlocked award is recorded at
   // once, while its toast, its sound and the badge wait until the holder calls ShowHeldAwards or is gone.
   // Awards still held when the menu goes with its scene are shown by the next scene's menu.
   virtual void HoldAwards(const Component& holder) = 0;
   virtual void ShowHeldAwards(const Component& holder) = 0;
-  // Floats "+cost" above a canvas position and pays it in gems.
-  virtual void ShowRewardEffect(Vec2 position, int cost) = 0;
+  // Floats "+cost" above a canvas position and pays it in gems; or, `held`, counts up gems credited held.
+  virtual void ShowRewardEffect(Vec2 position, int cost, bool held) = 0;
 
   // --- The bars ---
   virtual void UpdateXPSlider() = 0;
+  // The level, its progress and the XP that the bars show: the record's, unless held. An end screen that
+  // counts a round whose XP the record has already holds them at what it has counted; nullopt lets them
+  // follow the record again.
+  struct LevelShown {
+    int level = 1;
+    float progress = 0;
+    int xp = 0;
+  };
+  virtual void HoldLevel(std::optional<LevelShown> shown) = 0;
+  virtual LevelShown LevelOnShow() const = 0;
   virtual void UpdateNotificationCounter() = 0;
   virtual void UpdateFBStatus() = 0;
   virtual void LogPlayingTime() = 0;

@@ -53,7 +53,10 @@ void GameSettings::SetShopValues() {
 }
 
 int GameSettings::XP_RequiredToReachNextLevel() const {
-  const int level = PlayerProfile::Instance->Level;
+  return XP_RequiredToReachNextLevel(PlayerProfile::Instance->Level);
+}
+
+int GameSettings::XP_RequiredToReachNextLevel(int level) const {
   if (level < 0 || level >= std::ssize(XP_ToReachLevel) - 1) {
     Log::Info("Maximum XP Reached");
     return -1;

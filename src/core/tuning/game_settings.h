@@ -33,6 +33,8 @@ class GameSettings : public Component, public Tuning {
   void SetShopValues();
   // From the current player's level to the next; -1 at the top.
   int XP_RequiredToReachNextLevel() const;
+  // From `level` to the next.
+  int XP_RequiredToReachNextLevel(int level) const;
 };
 
 }  // namespace bingo::core

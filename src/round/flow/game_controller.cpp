@@ -32,6 +32,18 @@ void GameController::Awake() {
   ticketBuy = gameCanvas.Find("TicketBuy");
   labelRoundStart = ticketBuy.Find("Fitter/Waiting/Right/LabelRoundStart");
   labelRemainingTime = ticketBuy.Find("Fitter/Waiting/Right/Timer");
+  // Whatever loads the next scene: a login from the menu, a connection popup, and the ways out of the round.
+  Scene::Leaving.Add(this, [this] { SettleRound(true); });
+}
+
+void GameController::OnApplicationPause(bool paused) {
+  if (paused) SettleRound(false);
+}
+
+void GameController::SettleRound(bool leaving) {
+  const auto screen = Scene::FindAny<GameOverController>();
+  if (!isGameOver || !screen) return;
+  leaving ? screen->SettleAndStop() : screen->Settle();
 }
 
 bool GameController::IsUserStartedPlaying() const { return player->IsPlaying(); }
@@ -42,10 +54,8 @@ void GameController::RequestInstantBingo(int ticketId) { appwarp->RequestInstant
 
 void GameController::LeaveRoom() {
   Log::Info("LeaveRoomCalled");
-  // Every way out of the scene comes through here, and the end screen may still be counting out the round.
-  if (currentState == core::GameState::GAME_OVER) {
-    if (const auto screen = Scene::FindAny<GameOverController>()) screen->Settle();
-  }
+  // Every way out of the round comes through here, and its end screen may not have counted it out yet.
+  SettleRound(true);
   appwarp->LeaveRoom();
 }
 

@@ -38,7 +38,7 @@ class GameController : public Component, public room::RoundClient {
   // The verdict has been handled when these return.
   void RequestBingoCheck(int ticketId);
   void RequestInstantBingo(int ticketId);
-  // After the round, pays first what its end screen has yet to pay.
+  // After the seat's last verdict, pays first what the round's end screen has yet to pay.
   void LeaveRoom();
   void DestroyRoom();
   // Plays again: after an advertisement when one has loaded, in which case the menu calls AfterAd.
@@ -82,8 +82,12 @@ class GameController : public Component, public room::RoundClient {
 
  protected:
   void Awake() override;
+  // A suspended game may be ended without a word.
+  void OnApplicationPause(bool paused) override;
 
  private:
+  // From the seat's last verdict on, the round is the player's, though its end screen may be yet to come.
+  void SettleRound(bool leaving);
   void startGamePlay();
   void CheckForNextMatch();
   void SetState(core::GameState state);

@@ -42,12 +42,21 @@ void GameEndCollectItem::Awake() {
   OnClick(Find("CollectAndShare"), [this] { Collect(true); });
 }
 
-void GameEndCollectItem::Init(Kind type, int amount) {
+void GameEndCollectItem::Init(Kind type, int amount) { Fill(type, amount, std::nullopt); }
+
+void GameEndCollectItem::InitPaid(Kind type, int amount, core::PowerupType granted, bool gemsFit) {
+  paid_ = true;
+  gemsFit_ = gemsFit;
+  Fill(type, amount, granted);
+}
+
+void GameEndCollectItem::Fill(Kind type, int amount, std::optional<core::PowerupType> granted) {
   collectedType = type;
   collectedAmount = amount;
   Find("CollectAndShare").SetActive(false);
   Find("BG/Rewards").SetActive(false);
-  if (type == Kind::CHEST_OPEN_POWERUP_ITEM) return GrantPowerups();
+  if (type == Kind::CHEST_OPEN_POWERUP_ITEM)
+    return ShowPowerups(granted ? *granted : GrantChestPowerups(amount));
 
   const RoundTally& tally = GameEndRewards::Tally();
   const std::string text = fmt::format("{} {}", amount, NameOf(type));
@@ -63,8 +72,7 @@ void GameEndCollectItem::Init(Kind type, int amount) {
   }
 }
 
-void GameEndCollectItem::GrantPowerups() {
-  const core::PowerupType kind = GrantChestPowerups(collectedAmount);
+void GameEndCollectItem::ShowPowerups(core::PowerupType kind) {
   collectedType = static_cast<Kind>(static_cast<int>(Kind::POWERUP_INSTANT_BINGO) + static_cast<int>(kind));
 
   const std::string text = fmt::format("{} {}", collectedAmount, GetTitle(kind));
@@ -91,14 +99,20 @@ void GameEndCollectItem::ShowRewards(int powerups) const {
 }
 
 void GameEndCollectItem::Settle() {
-  if (!std::exchange(collected_, true)) PayReward(payout_);
+  if (collected_ || std::exchange(paid_, true)) return;
+  gemsFit_ = HoldReward(payout_);
 }
 
 void GameEndCollectItem::Collect(bool share) {
   if (std::exchange(collected_, true)) return;
   EventManager::TriggerCollectPlaceNotification(core::ItemCollectedPlace::GAME_END_ITEM, collectedType,
                                                 collectedAmount);
-  const bool gemsFit = PayReward(payout_);
+  bool gemsFit = gemsFit_;
+  if (paid_) {
+    CountReward(payout_, gemsFit);
+  } else {
+    gemsFit = PayReward(payout_);
+  }
   if (payout_.gems > 0 && !gemsFit) core::Menu::Current()->ShowMaxGemPopUp();
   node().Parent().Call("showPaid", {payout_.coins > 0, payout_.gems > 0 && gemsFit});
   Log::Info("Collected Event Trigerred");

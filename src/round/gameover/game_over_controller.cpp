@@ -42,7 +42,7 @@ void GameOverController::SetupGameOverImages(std::string_view cityPlate, std::st
 }
 
 void GameOverController::Awake() {
-  levelBar_ = LevelBar(Find("CollectList/Level"));
+  levelBar_.Attach(Find("CollectList/Level"));
   core::OneShots::OfScene()->StopAll();
   OnClick(Find("GotoMap"), [this] { GoToMap(); });
   OnClick(Find("NewMatch"), [] { Scene::Find<GameController>()->NextMatch(); });
@@ -51,13 +51,12 @@ void GameOverController::Awake() {
 void GameOverController::OnEnable() {
   totalXPGained = 0;
   collectedItem = -1;
+  StartLevelBar();
   Menu::Current()->CloseTopPopup();
   SoundManager::Instance->FadeOutCityMusic();
   Scene::Find<LevelSetup>()->characterParent.SetActive(true);
   Invoke(&GameOverController::Phase1, frameDelay);
   EventManager::AddCollectPlaceListener(this, &GameOverController::OnItemCollected);
-  // Whatever loads the next scene: a login from the menu, a connection popup, and the ways out of the round.
-  Scene::Leaving.Add(this, &GameOverController::Settle);
   GameCanvas().Find(kHost).Find("Title").SetActive(false);
   GameCanvas().Find("BingoWinConditionFitter/BingoWinCondition").SetActive(false);
 }
@@ -65,13 +64,11 @@ void GameOverController::OnEnable() {
 // The screen goes only with its scene, so there is nothing to put back.
 void GameOverController::OnDisable() {
   EventManager::RemoveCollectPlaceListener(this, &GameOverController::OnItemCollected);
-  Scene::Leaving.Remove(this, &GameOverController::Settle);
 }
 
-void GameOverController::OnApplicationPause(bool paused) {
-  if (!paused || settled_) return;
-  Settle();
-  ShowSettled();
+void GameOverController::StartLevelBar() {
+  const PlayerProfile& player = *PlayerProfile::Instance;
+  levelBar_.StartFrom(player.Level, player.CurrentLevelProgress);
 }
 
 void GameOverController::Phase1() {
@@ -80,7 +77,6 @@ void GameOverController::Phase1() {
 }
 
 void GameOverController::ShowStats() {
-  if (std::exchange(statsShown_, true)) return;
   if (const auto chart = Scene::FindAny<TicketChart>(); chart && chart->isOpen) chart->Enter();
   const RoundTally& tally = GameEndRewards::Tally();
   CountXp();
@@ -99,7 +95,7 @@ void GameOverController::CountXp() {
 }
 
 void GameOverController::Phase2() {
-  if (settled_) return;
+  if (stopped_) return;
   if (collectedItem == -1) MoveCast("side");
   const auto kind = static_cast<Kind>(++collectedItem);
   if (kind > Kind::PUZZLE_SQUARES) {
@@ -107,7 +103,10 @@ void GameOverController::Phase2() {
     return;
   }
   Log::Info("Checking type: {}", ToString(kind));
-  if (const int amount = RecordItem(kind, GameEndRewards::Tally())) return ShowCollectItemPopup(kind, amount);
+  const RoundTally& tally = GameEndRewards::Tally();
+  // A settled round has recorded every kind.
+  if (const int amount = settled_ ? PopupAmount(kind, tally) : RecordItem(kind, tally))
+    return ShowCollectItemPopup(kind, amount);
   Invoke(&GameOverController::Phase2, 0.001);
 }
 
@@ -116,7 +115,8 @@ void GameOverController::ShowCollectItemPopup(Kind type, int amount) {
   node().Set("paying", true);
   const Node popup =
       node().Instantiate("round/gameover/RewardPopup", {{"stageMiddle", node().Get<float>("stageMiddle")}});
-  popup.GetComponent<GameEndCollectItem>()->Init(type, amount);
+  const auto item = popup.GetComponent<GameEndCollectItem>();
+  settled_ ? item->InitPaid(type, amount, grantedPowerup_, chestGemsFit_) : item->Init(type, amount);
   popup.GetComponent<core::PopupLeftToRight>()->Open();
 }
 
@@ -127,14 +127,10 @@ void GameOverController::OnItemCollected(core::ItemCollectedPlace place, Kind, i
 void GameOverController::Phase4() {
   // The tutorial's dialogue and the level bar can both ask for it.
   if (std::exchange(ended_, true)) return;
-  ShowWayOn();
-}
-
-void GameOverController::ShowWayOn() {
-  if (std::exchange(wayOnShown_, true)) return;
   const int games = PlayerProfile::Instance->TotalGames;
   MoveCast("exit");
-  ShowShadowCards(Find("ShadowCards"), *Scene::Find<LevelSetting>());
+  ShowShadowCards(Find("ShadowCards"), *Scene::Find<LevelSetting>(),
+                  settled_ ? newShadowCards_ : TakeNewShadowCards(), settled_);
   levelBar_.HideBadge();
   Find("CollectList").SetActive(false);
   Find("NewMatch").SetActive(!InTutorial() && games > 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/common/collected_item.h"
+#include "core/common/powerup_type.h"
 #include "platform/engine/component.h"
 #include "progression/tutorial/tutorial_screens.h"
 #include "round/gameover/level_bar.h"
@@ -19,11 +20,13 @@ class GameOverController : public Component, public progression::GameOverTutoria
   // Resource paths. May be called while the screen is hidden.
   void SetupGameOverImages(std::string_view cityPlate, std::string_view charIcon);
   void GoToMap();
-  // For a player who leaves before the end: pays at once, and saves, all that the sequence has yet to pay,
-  // a waiting popup's prize and the level-ups included, and stops it. Once; nothing is paid twice.
+  // Pays at once, and saves, all that the sequence has yet to pay, a waiting popup's prize, the level-ups and
+  // the new shadow cards included; also before the screen has started. Once; nothing is paid twice. The
+  // screen plays on from where it stands and shows the rest, paying nothing: the counters hold back what
+  // it has yet to count.
   void Settle();
-  // The screen as it stands once the sequence is through, the way on shown; after a settle in place.
-  void ShowSettled();
+  // For a player who leaves: settles, and stops the sequence.
+  void SettleAndStop();
 
   // --- For the first-run tutorial, whose dialogue paces the last two phases ---
   void ChangeDialogue(int counter, std::string_view dialogue) override;
@@ -36,8 +39,6 @@ class GameOverController : public Component, public progression::GameOverTutoria
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  // A suspended game may be ended without a word, so a pause settles the round and saves it.
-  void OnApplicationPause(bool paused) override;
 
  private:
   // Every wait is a multiple of this.
@@ -51,7 +52,8 @@ class GameOverController : public Component, public progression::GameOverTutoria
   void OnItemCollected(core::ItemCollectedPlace place, core::CollectedItemType type, int amount);
   void Phase4();
   void ShowStats();
-  void ShowWayOn();
+  // From the record as the round found it.
+  void StartLevelBar();
 
   // --- game_over_controller_xp.cpp ---
   void Phase3();
@@ -62,6 +64,7 @@ class GameOverController : public Component, public progression::GameOverTutoria
   float LevelUp(float remainingProgress);
   void FinishLevel(double pause);
   void AddRoundXp(int xp);
+  void ShowLevelOnBars();
   void ResumeDialogue();
 
   // --- game_over_controller_settle.cpp ---
@@ -84,9 +87,13 @@ class GameOverController : public Component, public progression::GameOverTutoria
   bool xpAdded_ = false;
   bool leveledUp_ = false;
   bool ended_ = false;
+  // The record has the whole round, and what the screen still shows pays nothing.
   bool settled_ = false;
-  bool statsShown_ = false;
-  bool wayOnShown_ = false;
+  bool stopped_ = false;
+  // What the settling drew and held back, for the popups and the shadow cards still to show.
+  core::PowerupType grantedPowerup_{};
+  bool chestGemsFit_ = true;
+  std::vector<int> newShadowCards_;
 };
 
 }  // namespace bingo::round

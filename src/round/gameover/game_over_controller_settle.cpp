@@ -1,5 +1,5 @@
-// A round left before its end screen is through: what the sequence has yet to pay is paid at once.
-#include "core/popups/popup_left_to_right.h"
+// A round settled before its end screen is through: what the sequence has yet to pay is paid at once.
+#include "core/menu/menu.h"
 #include "core/record/player_profile.h"
 #include "core/tuning/game_settings.h"
 #include "platform/engine/log.h"
@@ -19,23 +19,21 @@ using core::PlayerProfile;
 using Kind = core::CollectedItemType;
 
 void GameOverController::Settle() {
-  if (!IsActiveAndEnabled() || std::exchange(settled_, true)) return;
+  if (std::exchange(settled_, true)) return;
   Log::Info("Settling the round");
-  CancelInvoke();
-  StopAllRoutines();
+  // The bar goes on from where the round found the record.
+  StartLevelBar();
   SettleItems();
   SettleXp();
-  if (!std::exchange(ended_, true)) PayNewShadowCards(*Scene::Find<LevelSetting>());
+  if (!ended_) newShadowCards_ = HoldNewShadowCards(*Scene::Find<LevelSetting>());
   PlayerProfile::SaveUserToMemory();
 }
 
-void GameOverController::ShowSettled() {
-  // Their prizes are paid.
-  for (const Node& child : node().Children()) {
-    if (child.GetComponent<GameEndCollectItem>()) child.GetComponent<core::PopupLeftToRight>()->Close();
-  }
-  ShowStats();
-  ShowWayOn();
+void GameOverController::SettleAndStop() {
+  Settle();
+  stopped_ = true;
+  CancelInvoke();
+  StopAllRoutines();
 }
 
 // The popup on show, then the kinds that the item phase has not reached, each as that phase would.
@@ -44,15 +42,16 @@ void GameOverController::SettleItems() {
     if (const auto popup = child.GetComponent<GameEndCollectItem>()) popup->Settle();
   }
   const RoundTally& tally = GameEndRewards::Tally();
-  while (collectedItem < static_cast<int>(Kind::PUZZLE_SQUARES)) {
-    const auto kind = static_cast<Kind>(++collectedItem);
+  for (int next = collectedItem + 1; next <= static_cast<int>(Kind::PUZZLE_SQUARES); ++next) {
+    const auto kind = static_cast<Kind>(next);
     const int amount = RecordItem(kind, tally);
     if (amount < 1) continue;
     if (kind == Kind::CHEST_OPEN_POWERUP_ITEM) {
-      GrantChestPowerups(amount);
-    } else {
-      PayReward(RewardOf(kind, amount));
+      grantedPowerup_ = GrantChestPowerups(amount);
+      continue;
     }
+    const bool gemsFit = HoldReward(RewardOf(kind, amount));
+    if (kind == Kind::TREASURE_CHESTS) chestGemsFit_ = gemsFit;
   }
 }
 
@@ -60,6 +59,10 @@ void GameOverController::SettleItems() {
 void GameOverController::SettleXp() {
   CountXp();
   if (xpAdded_ || xpLines_.empty()) return;
+  // The bars go on showing the level that the screen has counted.
+  const PlayerProfile& player = *PlayerProfile::Instance;
+  core::Menu::Current()->HoldLevel(
+      core::Menu::LevelShown{player.Level, player.CurrentLevelProgress, player.XP});
   const int xp = TotalXp(xpLines_);
   const int span = core::GameSettings::instance->XP_RequiredToReachNextLevel();
   if (barTarget_) {

@@ -3,10 +3,10 @@
 #include "core/menu/menu.h"
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
-#include "core/tuning/game_settings.h"
 #include "progression/tutorial/tutorial_manager.h"
 #include "round/gameover/game_end_rewards.h"
 #include "round/gameover/game_over_controller.h"
+#include "round/gameover/level_record.h"
 #include "round/gameover/round_summary.h"
 
 namespace bingo::round {
@@ -16,7 +16,7 @@ using core::SoundManager;
 using progression::TutorialManager;
 
 void GameOverController::Phase3() {
-  if (settled_) return;
+  if (stopped_) return;
   node().Set("paying", true);
   const Node panel = Find("CollectList");
   panel.Set("multiplier", XpMultiplier(GameEndRewards::Tally()));
@@ -55,28 +55,23 @@ Routine GameOverController::Phase3_SubPhase2() {
   if (!InTutorial()) co_await ShowLevel();
 }
 
+// In the tutorial this runs on the dialogue's routine, which leaving the round does not stop.
 Routine GameOverController::ShowLevel() {
-  // In the tutorial this runs on the dialogue's routine, which settling the round does not stop; the bar has
-  // nothing left to show, so the talk goes on.
-  const auto settled = [this] {
-    if (settled_ && InTutorial()) ResumeDialogue();
-    return settled_;
-  };
   co_await Seconds(2 * frameDelay);
-  if (settled()) co_return;
+  if (stopped_) co_return;
   levelBar_.Show();
   co_await Seconds(frameDelay);
-  if (settled()) co_return;
-  const int span = core::GameSettings::instance->XP_RequiredToReachNextLevel();
+  if (stopped_) co_return;
+  const int span = levelBar_.Span();
   if (span == -1) {
     levelBar_.ShowTop();
     FinishLevel(6 * frameDelay);
     co_return;
   }
-  StartRoutine(
-      Phase3_SubPhase3(ProgressTarget(PlayerProfile::Instance->CurrentLevelProgress, totalXPGained, span)));
+  StartRoutine(Phase3_SubPhase3(ProgressTarget(levelBar_.Progress(), totalXPGained, span)));
 }
 
+// Until the round is settled the record follows the bar.
 Routine GameOverController::Phase3_SubPhase3(float target) {
   barTarget_ = target;
   co_await levelBar_.FillTo(target);
@@ -86,20 +81,24 @@ Routine GameOverController::Phase3_SubPhase3(float target) {
     levelBar_.Rewind();
     co_await levelBar_.FillTo(target);
   }
-  levelBar_.StoreProgress(target);
+  levelBar_.SetProgress(target);
+  if (!settled_) StoreLevelProgress(target);
   FinishLevel(7 * frameDelay);
 }
 
 float GameOverController::LevelUp(float remainingProgress) {
+  if (!settled_) RaiseLevel(remainingProgress);
   const float target = levelBar_.LevelUp(remainingProgress);
-  core::Menu::Current()->UpdateXPSlider();
+  ShowLevelOnBars();
   leveledUp_ = true;
   if (InTutorial()) ResumeDialogue();
   return target;
 }
 
 void GameOverController::FinishLevel(double pause) {
-  AddRoundXp(totalXPGained);
+  if (!xpAdded_) AddRoundXp(totalXPGained);
+  // The screen has counted all that the record has.
+  core::Menu::Current()->HoldLevel(std::nullopt);
   if (InTutorial()) {
     // After a level-up the dialogue has been going on, and asks for the end screen itself.
     if (leveledUp_) return;
@@ -110,9 +109,15 @@ void GameOverController::FinishLevel(double pause) {
 
 void GameOverController::AddRoundXp(int xp) {
   xpAdded_ = true;
-  core::Menu::Current()->UpdateXPSlider();
   core::EventManager::TriggerUpdateIntValueEvent(core::FBKeys::XP,
                                                  core::AddTo(PlayerProfile::Instance->XP, xp));
+}
+
+// Until the round is settled the bars follow the record; then they follow the screen.
+void GameOverController::ShowLevelOnBars() {
+  const auto menu = core::Menu::Current();
+  if (!settled_) return menu->UpdateXPSlider();
+  menu->HoldLevel(core::Menu::LevelShown{levelBar_.Level(), levelBar_.Progress(), menu->LevelOnShow().xp});
 }
 
 void GameOverController::ResumeDialogue() {

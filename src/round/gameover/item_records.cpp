@@ -1,5 +1,7 @@
 #include "round/gameover/item_records.h"
 
+#include <algorithm>
+
 #include "core/events/event_manager.h"
 #include "core/record/player_profile.h"
 
@@ -33,18 +35,28 @@ int RecordItem(Kind kind, const RoundTally& tally) {
     case Kind::BINGOS:
       player.UpdateBingoCountOfCurrentCity(count, core::Enumerators::bingoType::Normal);
       EventManager::TriggerAchievement(AchievementType::BINGO_WON);
-      return count;
+      break;
     case Kind::FOURCORNER_BINGOS:
       player.UpdateFourCornerCountOfCurrentCity(count);
       EventManager::TriggerAchievement(AchievementType::FOURCORNER_BINGOS_WON);
-      return count;
+      break;
     case Kind::PUZZLE_SQUARES:
       player.AddPuzzlePiece(CurrentCityId(), count);
-      return 0;
+      break;
+    default:
+      break;
+  }
+  return PopupAmount(kind, tally);
+}
+
+int PopupAmount(Kind kind, const RoundTally& tally) {
+  switch (kind) {
+    case Kind::BINGOS:
+    case Kind::FOURCORNER_BINGOS:
     case Kind::CHEST_OPEN_POWERUP_ITEM:
     case Kind::TREASURE_CHESTS:
     case Kind::BONUS_SQUARES:
-      return count;
+      return std::max(tally[kind], 0);
     default:
       return 0;
   }

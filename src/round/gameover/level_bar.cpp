@@ -2,19 +2,19 @@
 
 #include <fmt/core.h>
 
-#include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
 #include "core/tuning/game_settings.h"
 #include "round/gameover/level_record.h"
 
 namespace bingo::round {
-namespace {
 
-using core::PlayerProfile;
+void LevelBar::StartFrom(int level, float progress) {
+  if (std::exchange(started_, true)) return;
+  shownLevel_ = level;
+  progress_ = progress;
+}
 
-int Span() { return core::GameSettings::instance->XP_RequiredToReachNextLevel(); }
-
-}  // namespace
+int LevelBar::Span() const { return core::GameSettings::instance->XP_RequiredToReachNextLevel(shownLevel_); }
 
 void LevelBar::Show() {
   Rewind();
@@ -37,19 +37,20 @@ Routine LevelBar::FillTo(float target) {
 
 float LevelBar::LevelUp(float remainingProgress) {
   core::SoundManager::Instance->PlayLevelUp();
-  const float target = RaiseLevel(remainingProgress);
+  const NextLevel next = LevelAfter(shownLevel_++, remainingProgress);
+  progress_ = next.start;
   ShowLabels();
   ShowBadge(true);
-  return target;
+  return next.target;
 }
 
 void LevelBar::Rewind() {
-  SetValue(PlayerProfile::Instance->CurrentLevelProgress);
+  SetValue(progress_);
   ShowLabels();
 }
 
-void LevelBar::StoreProgress(float progress) {
-  StoreLevelProgress(progress);
+void LevelBar::SetProgress(float progress) {
+  progress_ = progress;
   Rewind();
 }
 
@@ -64,13 +65,13 @@ void LevelBar::ShowLabels() const {
   const int span = Span();
   level_.Find("Item").SetText(span == -1 ? "Maximum Level Reached"
                                          : fmt::format("XP to next Level : {}", span));
-  level_.Find("Number").SetText(std::to_string(PlayerProfile::Instance->Level));
+  level_.Find("Number").SetText(std::to_string(shownLevel_));
 }
 
 void LevelBar::ShowBadge(bool risen) const {
   const Node badge = level_.Find("LevelUp");
   badge.Set("risen", risen);
-  badge.Set("level", PlayerProfile::Instance->Level);
+  badge.Set("level", shownLevel_);
   badge.Trigger("enter");
 }
 

@@ -7,27 +7,28 @@
 #include "round/gameover/xp_rules.h"
 
 namespace bingo::round {
-namespace {
 
 using core::EventManager;
 using core::FBKeys;
 using core::PlayerProfile;
 
-int Span() { return core::GameSettings::instance->XP_RequiredToReachNextLevel(); }
-
-}  // namespace
+NextLevel LevelAfter(int level, float remainingProgress) {
+  const core::GameSettings& settings = *core::GameSettings::instance;
+  const int nextSpan = settings.XP_RequiredToReachNextLevel(level + 1);
+  if (nextSpan == -1) return {LevelBar::kTop, LevelBar::kTop};
+  return {0, CarriedProgress(remainingProgress, settings.XP_RequiredToReachNextLevel(level), nextSpan)};
+}
 
 float RaiseLevel(float remainingProgress) {
   PlayerProfile& player = *PlayerProfile::Instance;
   player.GetStarCount();
-  const int span = Span();
+  const NextLevel next = LevelAfter(player.Level, remainingProgress);
   ++player.Level;
-  const int nextSpan = Span();
   // Before the level is saved, so that no save pairs the new level with the old progress.
-  player.CurrentLevelProgress = nextSpan == -1 ? LevelBar::kTop : 0;
+  player.CurrentLevelProgress = next.start;
   EventManager::TriggerUpdateIntValueEvent(FBKeys::LEVEL, player.Level);
   StoreLevelProgress(player.CurrentLevelProgress);
-  return nextSpan == -1 ? LevelBar::kTop : CarriedProgress(remainingProgress, span, nextSpan);
+  return next.target;
 }
 
 void StoreLevelProgress(float progress) {

@@ -3,8 +3,15 @@
 
 namespace bingo::round {
 
-// Raises the level by one and saves it. Answers where the progress beyond 100 takes the player in the new
-// level: the top of the bar when there is no level after it.
+// Where a level-up from `level` leaves the bar: the progress that the next level starts at, and where the
+// progress beyond 100 takes it in that level. The top of the bar when there is no level after it.
+struct NextLevel {
+  float start = 0;
+  float target = 0;
+};
+NextLevel LevelAfter(int level, float remainingProgress);
+
+// Raises the level by one and saves it. Answers LevelAfter's target.
 float RaiseLevel(float remainingProgress);
 void StoreLevelProgress(float progress);
 // The rest of a fill at once: every level-up that `target` still holds, then the progress it ends at.

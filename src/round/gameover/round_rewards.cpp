@@ -30,6 +30,11 @@ PayoutTerms TermsOfRound() {
           .doubleWinning = charm == core::PassivePowerupType::DOUBLE_WINNING};
 }
 
+// A purse at its limit turns the chest's gems away rather than hold more than it may.
+bool GemsFit(int gems) {
+  return core::SaturatingAdd(PlayerProfile::Instance->Gems, gems) <= core::GameConst::MAX_GEMS;
+}
+
 }  // namespace
 
 Payout RewardOf(core::CollectedItemType kind, int amount) {
@@ -39,11 +44,23 @@ Payout RewardOf(core::CollectedItemType kind, int amount) {
 bool PayReward(const Payout& payout) {
   const auto menu = core::Menu::Current();
   if (payout.coins > 0) menu->UpdateCoin(payout.coins, true, PlayerProfile::Instance->Coins);
-  const int gems = PlayerProfile::Instance->Gems;
-  // A purse at its limit turns the chest's gems away rather than hold more than it may.
-  const bool gemsFit = core::SaturatingAdd(gems, payout.gems) <= core::GameConst::MAX_GEMS;
-  if (payout.gems > 0 && gemsFit) menu->UpdateGem(payout.gems, true, gems);
+  const bool gemsFit = GemsFit(payout.gems);
+  if (payout.gems > 0 && gemsFit) menu->UpdateGem(payout.gems, true, PlayerProfile::Instance->Gems);
   return gemsFit;
+}
+
+bool HoldReward(const Payout& payout) {
+  const auto menu = core::Menu::Current();
+  if (payout.coins > 0) menu->CreditCoinHeld(payout.coins);
+  const bool gemsFit = GemsFit(payout.gems);
+  if (payout.gems > 0 && gemsFit) menu->CreditGemHeld(payout.gems);
+  return gemsFit;
+}
+
+void CountReward(const Payout& payout, bool gemsFit) {
+  const auto menu = core::Menu::Current();
+  if (payout.coins > 0) menu->CountHeldCoin(payout.coins);
+  if (payout.gems > 0 && gemsFit) menu->CountHeldGem(payout.gems);
 }
 
 core::PowerupType GrantChestPowerups(int amount) {

@@ -11,14 +11,14 @@
 #include "round/scene/level_setting.h"
 
 namespace bingo::round {
-namespace {
 
 using core::PlayerProfile;
 
-// The slots of the cards that the round won for the first time. Clears both marks: a duplicate's goes too,
-// since left behind it would pay for the same slot of another city.
-std::vector<int> TakeNewShadowCards(int city) {
+// Clears both marks: a duplicate's goes too, since left behind it would pay for the same slot of another
+// city.
+std::vector<int> TakeNewShadowCards() {
   PlayerProfile& player = *PlayerProfile::Instance;
+  const int city = CurrentCityId();
   const int first = std::exchange(player.NewUnlockedShadowCardIndex, -1);
   const int second = std::exchange(player.secondUnlockedShadowCardIndex, -1);
   std::vector<int> slots;
@@ -30,12 +30,9 @@ std::vector<int> TakeNewShadowCards(int city) {
   return slots;
 }
 
-}  // namespace
-
-void ShowShadowCards(const Node& panel, const LevelSetting& setting) {
+void ShowShadowCards(const Node& panel, const LevelSetting& setting, const std::vector<int>& won, bool held) {
   PlayerProfile& player = *PlayerProfile::Instance;
   const int city = CurrentCityId();
-  const std::vector<int> won = TakeNewShadowCards(city);
 
   panel.Set("held", player.GetLevelShadowCardUnlocked(city));
   panel.SetActive(true);
@@ -52,16 +49,16 @@ void ShowShadowCards(const Node& panel, const LevelSetting& setting) {
     card.Find("NewLabel").SetActive(isNew);
     if (!isNew) continue;
     core::SoundManager::Instance->PlayShadowCard();
-    core::Menu::Current()->ShowRewardEffect(card.CanvasPosition(), setting.city.shadowCardReward.at(slot));
+    core::Menu::Current()->ShowRewardEffect(card.CanvasPosition(), setting.city.shadowCardReward.at(slot),
+                                            held);
   }
   PlayerProfile::SaveUserToMemory();
 }
 
-void PayNewShadowCards(const LevelSetting& setting) {
-  for (const int slot : TakeNewShadowCards(CurrentCityId())) {
-    core::Menu::Current()->UpdateGem(setting.city.shadowCardReward.at(slot), true,
-                                     PlayerProfile::Instance->Gems);
-  }
+std::vector<int> HoldNewShadowCards(const LevelSetting& setting) {
+  const std::vector<int> won = TakeNewShadowCards();
+  for (const int slot : won) core::Menu::Current()->CreditGemHeld(setting.city.shadowCardReward.at(slot));
+  return won;
 }
 
 }  // namespace bingo::round

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/common/text_forms.h"
+#include "core/menu/menu.h"
 #include "core/record/player_profile.h"
 #include "platform/engine/log.h"
 #include "shell/counters/number_forms.h"
@@ -33,12 +34,16 @@ void TextHandler::Update() {
     return;
   }
   const core::PlayerProfile& player = *core::PlayerProfile::Instance;
+  const auto menu = core::Menu::Current();
+  const auto level = [&] {
+    return menu ? menu->LevelOnShow() : core::Menu::LevelShown{player.Level, 0, player.XP};
+  };
   switch (shown_) {
     case Shown::XP:
-      node().SetText(core::GetGormattedAmount(player.XP));
+      node().SetText(core::GetGormattedAmount(level().xp));
       break;
     case Shown::Level:
-      node().SetText(fmt::format("XP Lvl: {}", player.Level));
+      node().SetText(fmt::format("XP Lvl: {}", level().level));
       break;
     case Shown::UserName:
       node().SetText(player.UserName);

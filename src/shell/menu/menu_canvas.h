@@ -56,8 +56,12 @@ class MenuCanvas : public Component, public core::Menu {
   void CountHeldCoin(int amount) override;
   void HoldAwards(const Component& holder) override;
   void ShowHeldAwards(const Component& holder) override;
-  void ShowRewardEffect(Vec2 position, int cost) override;
+  void CreditGemHeld(int amount) override;
+  void CountHeldGem(int amount) override;
+  void ShowRewardEffect(Vec2 position, int cost, bool held) override;
   void UpdateXPSlider() override;
+  void HoldLevel(std::optional<LevelShown> shown) override;
+  LevelShown LevelOnShow() const override;
   void UpdateNotificationCounter() override;
   void UpdateFBStatus() override { sideMenu_.UpdateFBStatus(); }
   void LogPlayingTime() override;
@@ -115,6 +119,7 @@ class MenuCanvas : public Component, public core::Menu {
   Ref<TextHandler> CoinCounter() const;
   Ref<progression::AchievementToast> Toast() const;
   void ShowReleasedAwards();
+  Ref<TextHandler> GemCounter() const;
   void ShowQuitPopUp();
   void PlanStartupDeal();
   // `prefab` names the property that holds the template.
@@ -133,6 +138,7 @@ class MenuCanvas : public Component, public core::Menu {
   Node dailyBonusButton;
   Node fortuneWheel;
   Ref<core::PopupCenter> exitPopUp;
+  std::optional<LevelShown> levelHeld_;
 };
 
 }  // namespace bingo::shell

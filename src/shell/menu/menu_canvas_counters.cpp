@@ -28,6 +28,7 @@ constexpr char gainSFX[] = "Sounds/Effects/gainSFX";
 constexpr char looseSFX[] = "Sounds/Effects/looseSFX";
 
 constexpr char coinCounter[] = "Topbar/TicketCurrency/TicketCurrency";
+constexpr char gemCounter[] = "Topbar/Gems/Gems";
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void MenuCanvas::UpdateCoin(int amount, bool bIncrement, int currentValue) {
 }
 
 void MenuCanvas::UpdateGem(int amount, bool bIncrement, int currentValue) {
-  UpdateCounter("Topbar/Gems/Gems", amount, bIncrement, currentValue);
+  UpdateCounter(gemCounter, amount, bIncrement, currentValue);
 }
 
 void MenuCanvas::UpdateCounter(std::string_view counter, int amount, bool bIncrement, int currentValue) {
@@ -49,6 +50,8 @@ Ref<TextHandler> MenuCanvas::CoinCounter() const { return Find(coinCounter).GetC
 Ref<progression::AchievementToast> MenuCanvas::Toast() const {
   return Find("AchievementToast").GetComponent<progression::AchievementToast>();
 }
+
+Ref<TextHandler> MenuCanvas::GemCounter() const { return Find(gemCounter).GetComponent<TextHandler>(); }
 
 void MenuCanvas::CreditCoinHeld(int amount) { CoinCounter()->HoldGain(amount); }
 
@@ -72,20 +75,37 @@ void MenuCanvas::ShowReleasedAwards() {
   UpdateNotificationCounter();
 }
 
-void MenuCanvas::ShowRewardEffect(Vec2 position, int cost) {
+void MenuCanvas::CreditGemHeld(int amount) { GemCounter()->HoldGain(amount); }
+
+void MenuCanvas::CountHeldGem(int amount) {
+  if (GemCounter()->CountHeld(amount)) core::SoundManager::Instance->PlayOneShotClipAt(gainSFX);
+}
+
+void MenuCanvas::ShowRewardEffect(Vec2 position, int cost, bool held) {
   const Node effect = Create("rewardPrefab");
   effect.SetCanvasPosition(position + Vec2{0, 100});
   effect.GetComponent<RewardEffect>()->SetRewardAmount(cost);
-  UpdateGem(cost, true, PlayerProfile::Instance->Gems);
+  held ? CountHeldGem(cost) : UpdateGem(cost, true, PlayerProfile::Instance->Gems);
 }
 
 void MenuCanvas::UpdateXPSlider() {
-  const int span = GameSettings::instance->XP_RequiredToReachNextLevel();
+  const LevelShown shown = LevelOnShow();
+  const int span = GameSettings::instance->XP_RequiredToReachNextLevel(shown.level);
   const bool atTop = span == -1;
-  const float fill = (atTop ? 99 : PlayerProfile::Instance->CurrentLevelProgress) / 100;
+  const float fill = (atTop ? 99 : shown.progress) / 100;
   Find("Topbar/Slider").SetFill(fill);
   sideMenu_.ShowLevelProgress(fill,
                               atTop ? " Maximum Level Reached" : fmt::format("XP to next Level : {}", span));
+}
+
+void MenuCanvas::HoldLevel(std::optional<LevelShown> shown) {
+  levelHeld_ = shown;
+  UpdateXPSlider();
+}
+
+core::Menu::LevelShown MenuCanvas::LevelOnShow() const {
+  const PlayerProfile& player = *PlayerProfile::Instance;
+  return levelHeld_.value_or(LevelShown{player.Level, player.CurrentLevelProgress, player.XP});
 }
 
 void MenuCanvas::UpdateNotificationCounter() {
