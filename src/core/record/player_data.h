@@ -8,6 +8,7 @@
 
 #include "core/common/enumerators.h"
 #include "core/common/powerup_type.h"
+#include "core/record/pending_cloud_write.h"
 #include "core/record/record_array.h"
 #include "core/record/star_set_json.h"
 #include "core/record/users_city.h"
@@ -107,6 +108,8 @@ struct PlayerData {
 
   // The store's transactions credited to this record, oldest first, so that one offered again is not.
   std::vector<std::string> creditedPurchases;
+  // The cloud writes that finish what this record holds, in the order they must go out.
+  std::vector<PendingCloudWrite> pendingCloudWrites;
 
  private:
   static float FreshDaubColor(int channel);

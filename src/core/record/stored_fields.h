@@ -27,6 +27,12 @@ struct StoredFields {
     visit("collectedMilestones", record.collectedMilestones);
   }
 
+  template <Is<PendingCloudWrite> Record, class Visit>
+  static void Of(Record& record, Visit visit) {
+    visit("path", record.path);
+    visit("value", record.value);
+  }
+
   template <Is<UsersShadowCard> Record, class Visit>
   static void Of(Record& record, Visit visit) {
     visit("modelId", record.modelId);
@@ -131,6 +137,7 @@ struct StoredFields {
     visit("ownedCities", record.ownedCities);
     visit("ownedSeasonalCities", record.ownedSeasonalCities);
     visit("creditedPurchases", record.creditedPurchases);
+    visit("pendingCloudWrites", record.pendingCloudWrites);
   }
 };
 
