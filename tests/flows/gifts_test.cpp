@@ -38,7 +38,12 @@ class Gifts : public OnlineFlowTest {
     node.push_back(id);
     const online::GiftRequest gift{id,   kBao, "Bao Bamboo",
                                    item, tier, static_cast<online::GiftStatus>(status)};
-    cloud.Write(node, gift.ToJson());
+    Tree().Write(node, gift.ToJson());
+  }
+
+  void CloseGifts() {
+    Tap("GiftCenter/Close");
+    WaitUntil("the popup to close", [&] { return !game->Sees("GiftCenter"); });
   }
 };
 
@@ -195,6 +200,47 @@ TEST_F(Gifts, AGuestHasNoListsAndCannotWriteAny) {
   }
   EXPECT_EQ(CloudNode({"request_by_me"}), before);
   EXPECT_EQ(CloudNode({"request_to_me"}), json());
+}
+
+// The cloud refuses for a while the writes that finish a gift: the gift is paid once, shows as done at every
+// visit and after a restart, and the cloud is told once it takes writes again.
+class RefusedGiftWrites : public Gifts, public ::testing::WithParamInterface<CloudRefusal> {
+ protected:
+  RefusedGiftWrites() { UseCloud(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, RefusedGiftWrites, ::testing::ValuesIn(kCloudRefusals),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST_P(RefusedGiftWrites, AGrantedGiftIsCollectedOnce) {
+  const CloudPath status{"request_by_me", kHazel, "g", "Status"};
+  Put({"request_by_me", kHazel}, "g", "Coins", 2, 1);
+  PlayAs(kHazel);
+  RefuseWrites("request_by_me");
+  if (IsSkipped()) return;
+  OpenGifts("MyRequestsTab");
+  Tap("Collect");
+  for (int visit = 0; visit < (StartsWhileRefusing() ? 3 : 2); ++visit) {
+    SCOPED_TRACE(visit == 2 ? "after a restart" : "on a visit");
+    game->Wait(1);
+    visit == 2 ? PlayAs(kHazel) : CloseGifts();
+    OpenGifts("MyRequestsTab");
+    EXPECT_TRUE(game->Sees("MyRequestItem/Collected"));
+    EXPECT_FALSE(game->Sees("Collect"));
+    EXPECT_EQ(StoredRecord()["Coins"], 1500);
+  }
+  Shot("gifts_collected_waiting");
+  EXPECT_EQ(CloudNode(status), 1);
+
+  // Killed before the cloud took the write, the game sends it at the next start.
+  Quit();
+  LiftRefusal();
+  PlayAs(kHazel);
+  WaitUntil("the cloud to take the write", [&] { return CloudNode(status) == 2; });
+  game->Wait(1);
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
+  EXPECT_EQ(StoredRecord()["Coins"], 1500);
+  EXPECT_TRUE(log.Contains("A cloud write that waited went through: request_by_me/100001/g/Status"));
 }
 
 }  // namespace

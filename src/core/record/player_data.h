@@ -110,6 +110,9 @@ struct PlayerData {
   std::vector<std::string> creditedPurchases;
   // The cloud writes that finish what this record holds, in the order they must go out.
   std::vector<PendingCloudWrite> pendingCloudWrites;
+  // The friends' gifts that this record has been paid for, latest last, so that one the cloud still offers
+  // is not paid again.
+  std::vector<std::string> collectedGifts;
 
  private:
   static float FreshDaubColor(int channel);

@@ -138,6 +138,7 @@ struct StoredFields {
     visit("ownedSeasonalCities", record.ownedSeasonalCities);
     visit("creditedPurchases", record.creditedPurchases);
     visit("pendingCloudWrites", record.pendingCloudWrites);
+    visit("collectedGifts", record.collectedGifts);
   }
 };
 
