@@ -3,6 +3,7 @@
 #include "online/gifts/my_request_item.h"
 #include "online/gifts/request_to_me_item.h"
 #include "platform/engine/scene.h"
+#include "platform/services/cloud_database.h"
 
 namespace bingo::testing {
 namespace {
@@ -241,6 +242,69 @@ TEST_P(RefusedGiftWrites, AGrantedGiftIsCollectedOnce) {
   EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
   EXPECT_EQ(StoredRecord()["Coins"], 1500);
   EXPECT_TRUE(log.Contains("A cloud write that waited went through: request_by_me/100001/g/Status"));
+}
+
+// Which of a give's two writes the cloud refuses: the removal of the giver's copy, or the asker's status.
+struct GiveRefusal {
+  CloudRefusal how;
+  const char* tree;
+};
+
+void PrintTo(const GiveRefusal& refusal, std::ostream* out) {
+  *out << NameOf(refusal.how) << " on " << refusal.tree;
+}
+
+class RefusedGiveWrites : public Gifts, public ::testing::WithParamInterface<GiveRefusal> {
+ protected:
+  RefusedGiveWrites() { UseCloud(GetParam().how); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, RefusedGiveWrites,
+                         ::testing::Values(GiveRefusal{CloudRefusal::ServerError, "request_to_me"},
+                                           GiveRefusal{CloudRefusal::ServerError, "request_by_me"},
+                                           GiveRefusal{CloudRefusal::SilentServer, "request_to_me"},
+                                           GiveRefusal{CloudRefusal::SilentServer, "request_by_me"},
+                                           GiveRefusal{CloudRefusal::ReadOnlyJournal, "every"}),
+                         [](const auto& info) { return NameOf(info.param.how) + "On_" + info.param.tree; });
+
+TEST_P(RefusedGiveWrites, ARequestIsGivenOnceAndReachesTheAskerOnceTheCloudTakesTheWrites) {
+  const CloudPath mine{"request_to_me", kHazel, "g"}, asked{"request_by_me", kBao, "g"};
+  Tree().Write(mine, online::GiftRequest{"g", kBao, "Bao Bamboo", "Coins", 1}.ToJson());
+  Tree().Write(asked, online::GiftRequest{"g", kHazel, "Hazel Hopper", "Coins", 1}.ToJson());
+  PlayAs(kHazel);
+  RefuseWrites(GetParam().tree);
+  if (IsSkipped()) return;
+  OpenGifts("RequestsToMeTab");
+  Tap("Give");
+  SendNotice("Hazel Hopper gave you 250 Coins");
+  for (int visit = 0; visit < (StartsWhileRefusing() ? 3 : 2); ++visit) {
+    SCOPED_TRACE(visit == 2 ? "after a restart" : "on a visit");
+    game->Wait(1);
+    if (visit == 2) PlayAs(kHazel);
+    OpenGifts("RequestsToMeTab");
+    const bool listed = CloudNode(mine) != json();
+    EXPECT_EQ(game->Sees("RequestToMeItem/Granted"), listed);
+    EXPECT_FALSE(game->Sees("Give"));
+    EXPECT_EQ(StoredRecord()["Coins"], 750);
+    if (visit == 0) Shot("gifts_given_waiting");
+    CloseGifts();
+  }
+  EXPECT_EQ(CloudNode(asked)["Status"], 0);
+
+  // The cloud answers again: the writes go out in this run, once the failures have stopped for a while.
+  LiftRefusal();
+  game->Wait(CloudDatabase::kSettleSeconds);
+  OpenGifts("RequestsToMeTab");
+  WaitUntil("the cloud to take the writes", [&] { return CloudNode(asked)["Status"] == 1; });
+  EXPECT_EQ(CloudNode(mine), json());
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
+  EXPECT_EQ(StoredRecord()["Coins"], 750);
+
+  PlayAs(kBao);
+  OpenGifts("MyRequestsTab");
+  EXPECT_EQ(game->Text("MyRequestItem/Name"), "Hazel Hopper gave you 250 Coins");
+  Tap("Collect");
+  EXPECT_EQ(StoredRecord()["Coins"], 1250);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 
 #include "core/record/player_profile.h"
 #include "flows/flow_test.h"
@@ -17,6 +18,7 @@ enum class CloudRefusal { ServerError, SilentServer, ReadOnlyJournal };
 inline constexpr CloudRefusal kCloudRefusals[] = {CloudRefusal::ServerError, CloudRefusal::SilentServer,
                                                   CloudRefusal::ReadOnlyJournal};
 std::string NameOf(CloudRefusal refusal);
+inline void PrintTo(CloudRefusal refusal, std::ostream* out) { *out << NameOf(refusal); }
 
 class OnlineFlowTest : public FlowTest {
  protected:

@@ -110,9 +110,10 @@ struct PlayerData {
   std::vector<std::string> creditedPurchases;
   // The cloud writes that finish what this record holds, in the order they must go out.
   std::vector<PendingCloudWrite> pendingCloudWrites;
-  // The friends' gifts that this record has been paid for, latest last, so that one the cloud still offers
-  // is not paid again.
+  // The friends' gifts that this record has been paid for, and their requests that it has been charged for,
+  // latest last, so that one the cloud still offers is not paid or charged again.
   std::vector<std::string> collectedGifts;
+  std::vector<std::string> givenGifts;
 
  private:
   static float FreshDaubColor(int channel);

@@ -139,6 +139,7 @@ struct StoredFields {
     visit("creditedPurchases", record.creditedPurchases);
     visit("pendingCloudWrites", record.pendingCloudWrites);
     visit("collectedGifts", record.collectedGifts);
+    visit("givenGifts", record.givenGifts);
   }
 };
 

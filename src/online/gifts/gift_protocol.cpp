@@ -47,6 +47,9 @@ GiftRequest AsSettled(GiftRequest gift, const std::string& tree) {
   if (tree == GiftProtocol::REQUEST_BY_ME && gift.Status == GiftStatus::Granted &&
       Holds(record.collectedGifts, gift.GiftId)) {
     gift.Status = GiftStatus::Collected;
+  } else if (tree == GiftProtocol::REQUEST_TO_ME && gift.Status == GiftStatus::Pending &&
+             Holds(record.givenGifts, gift.GiftId)) {
+    gift.Status = GiftStatus::Granted;
   }
   return gift;
 }
@@ -62,8 +65,11 @@ bool MayChange(const GiftRequest& gift, GiftStatus from) {
   return false;
 }
 
-void SetStatus(const DatabaseReference& record, GiftStatus status) {
-  record.Child("Status").SetNumberAsync(static_cast<int>(status));
+// Gifts' statuses live in the asker's copy.
+void QueueStatus(PlayerProfile& record, const std::string& asker, const std::string& giftId,
+                 GiftStatus status) {
+  CloudWriteQueue::Add(record, {GiftProtocol::REQUEST_BY_ME, asker, giftId, "Status"},
+                       std::to_string(static_cast<int>(status)));
 }
 
 GiftRequest AsSeenByFriend(GiftRequest gift) {
@@ -116,9 +122,11 @@ bool GiftProtocol::RequestGift(GiftRequest gift) {
 }
 
 bool GiftProtocol::GrantGiftRequest(const GiftRequest& gift, int quantity) {
-  if (!MayChange(gift, GiftStatus::Pending)) return false;
-  AskedOf(MyId()).Child(gift.GiftId).RemoveValueAsync();
-  SetStatus(AskedBy(gift.FriendFbId).Child(gift.GiftId), GiftStatus::Granted);
+  PlayerProfile& record = *PlayerProfile::Instance;
+  if (!MayChange(gift, GiftStatus::Pending) || Holds(record.givenGifts, gift.GiftId)) return false;
+  Remember(record.givenGifts, gift.GiftId);
+  CloudWriteQueue::Add(record, {REQUEST_TO_ME, MyId(), gift.GiftId}, "null");
+  QueueStatus(record, gift.FriendFbId, gift.GiftId, GiftStatus::Granted);
   AnnounceGift(gift, quantity);
   return true;
 }
@@ -127,8 +135,7 @@ bool GiftProtocol::CollectGift(const GiftRequest& gift) {
   PlayerProfile& record = *PlayerProfile::Instance;
   if (!MayChange(gift, GiftStatus::Granted) || Holds(record.collectedGifts, gift.GiftId)) return false;
   Remember(record.collectedGifts, gift.GiftId);
-  CloudWriteQueue::Add(record, {REQUEST_BY_ME, MyId(), gift.GiftId, "Status"},
-                       std::to_string(static_cast<int>(GiftStatus::Collected)));
+  QueueStatus(record, MyId(), gift.GiftId, GiftStatus::Collected);
   return true;
 }
 
