@@ -20,6 +20,12 @@ class Gifts : public OnlineFlowTest {
     StartOnMap();
   }
 
+  void PlayRefusing(const std::string& id, const std::string& tree) {
+    SwitchToDevice(id);
+    LaunchRefusing(tree);
+    if (!IsSkipped()) WaitForScene("Map");
+  }
+
   void OpenGifts(const std::string& tab = "AskTab") {
     Tap("Bottombar/Gifts");
     game->Wait(1);
@@ -216,15 +222,14 @@ INSTANTIATE_TEST_SUITE_P(Clouds, RefusedGiftWrites, ::testing::ValuesIn(kCloudRe
 TEST_P(RefusedGiftWrites, AGrantedGiftIsCollectedOnce) {
   const CloudPath status{"request_by_me", kHazel, "g", "Status"};
   Put({"request_by_me", kHazel}, "g", "Coins", 2, 1);
-  PlayAs(kHazel);
-  RefuseWrites("request_by_me");
+  PlayRefusing(kHazel, "request_by_me");
   if (IsSkipped()) return;
   OpenGifts("MyRequestsTab");
   Tap("Collect");
-  for (int visit = 0; visit < (StartsWhileRefusing() ? 3 : 2); ++visit) {
+  for (int visit = 0; visit < 3; ++visit) {
     SCOPED_TRACE(visit == 2 ? "after a restart" : "on a visit");
     game->Wait(1);
-    visit == 2 ? PlayAs(kHazel) : CloseGifts();
+    visit == 2 ? PlayRefusing(kHazel, "request_by_me") : CloseGifts();
     OpenGifts("MyRequestsTab");
     EXPECT_TRUE(game->Sees("MyRequestItem/Collected"));
     EXPECT_FALSE(game->Sees("Collect"));
@@ -271,16 +276,15 @@ TEST_P(RefusedGiveWrites, ARequestIsGivenOnceAndReachesTheAskerOnceTheCloudTakes
   const CloudPath mine{"request_to_me", kHazel, "g"}, asked{"request_by_me", kBao, "g"};
   Tree().Write(mine, online::GiftRequest{"g", kBao, "Bao Bamboo", "Coins", 1}.ToJson());
   Tree().Write(asked, online::GiftRequest{"g", kHazel, "Hazel Hopper", "Coins", 1}.ToJson());
-  PlayAs(kHazel);
-  RefuseWrites(GetParam().tree);
+  PlayRefusing(kHazel, GetParam().tree);
   if (IsSkipped()) return;
   OpenGifts("RequestsToMeTab");
   Tap("Give");
   SendNotice("Hazel Hopper gave you 250 Coins");
-  for (int visit = 0; visit < (StartsWhileRefusing() ? 3 : 2); ++visit) {
+  for (int visit = 0; visit < 3; ++visit) {
     SCOPED_TRACE(visit == 2 ? "after a restart" : "on a visit");
     game->Wait(1);
-    if (visit == 2) PlayAs(kHazel);
+    if (visit == 2) PlayRefusing(kHazel, GetParam().tree);
     OpenGifts("RequestsToMeTab");
     const bool listed = CloudNode(mine) != json();
     EXPECT_EQ(game->Sees("RequestToMeItem/Granted"), listed);

@@ -13,7 +13,7 @@ using nlohmann::json;
 namespace {
 
 // Long enough for a loopback server to answer whatever the machine's load, short enough to wait out.
-constexpr double kSilenceSeconds = 2;
+constexpr double kSilenceSeconds = 0.5;
 
 }  // namespace
 
@@ -98,7 +98,9 @@ void OnlineFlowTest::UseCloud(CloudRefusal refusal) {
   options.config = json{{"cloud", {{"url", server->Url()}, {"timeout", kSilenceSeconds}}}}.dump();
 }
 
-void OnlineFlowTest::RefuseWrites(const std::string& tree) {
+void OnlineFlowTest::LaunchRefusing(const std::string& tree) {
+  LiftRefusal();
+  Launch();
   if (refusal_ == CloudRefusal::ReadOnlyJournal) {
     journal_.emplace(data.path() + "/shared-cloud.db-wal");
     if (!journal_->holds()) GTEST_SKIP() << journal_->why();

@@ -46,12 +46,11 @@ class OnlineFlowTest : public FlowTest {
 
   // Makes the cloud one that can refuse writes in that way: a server on loopback, or the shared file.
   void UseCloud(CloudRefusal refusal);
-  // Until LiftRefusal, the cloud refuses the writes under the top node `tree`; a journal, every write. For a
-  // journal the game must be running: a file whose journal refuses writes cannot be opened, and so a game is
-  // not started on it (see StartsWhileRefusing). Skips the test where the journal cannot be made to refuse.
-  void RefuseWrites(const std::string& tree);
+  // Launches with the cloud refusing the writes under the top node `tree` until LiftRefusal; a journal
+  // refuses every write. A file whose journal refuses writes cannot be opened, so the journal refuses once
+  // the game has opened the file, before its first write. Skips the test where the journal cannot refuse.
+  void LaunchRefusing(const std::string& tree);
   void LiftRefusal();
-  bool StartsWhileRefusing() const { return refusal_ != CloudRefusal::ReadOnlyJournal; }
   // What the cloud in use holds, for the operator's reads and writes.
   JsonTreeFile& Tree() { return server ? server->tree : cloud; }
 
