@@ -8,6 +8,7 @@
 
 #include "core/common/enumerators.h"
 #include "core/common/powerup_type.h"
+#include "core/record/admin_grant.h"
 #include "core/record/pending_cloud_write.h"
 #include "core/record/record_array.h"
 #include "core/record/star_set_json.h"
@@ -114,6 +115,10 @@ struct PlayerData {
   // latest last, so that one the cloud still offers is not paid or charged again.
   std::vector<std::string> collectedGifts;
   std::vector<std::string> givenGifts;
+  // The operator's last grant of each currency that this record was given, so that the same grant, still in
+  // the cloud while the write that clears it waits, is not given twice.
+  AdminGrant appliedCoinGrant;
+  AdminGrant appliedGemGrant;
 
  private:
   static float FreshDaubColor(int channel);

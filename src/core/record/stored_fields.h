@@ -33,6 +33,12 @@ struct StoredFields {
     visit("value", record.value);
   }
 
+  template <Is<AdminGrant> Record, class Visit>
+  static void Of(Record& record, Visit visit) {
+    visit("mode", record.mode);
+    visit("amount", record.amount);
+  }
+
   template <Is<UsersShadowCard> Record, class Visit>
   static void Of(Record& record, Visit visit) {
     visit("modelId", record.modelId);
@@ -140,6 +146,8 @@ struct StoredFields {
     visit("pendingCloudWrites", record.pendingCloudWrites);
     visit("collectedGifts", record.collectedGifts);
     visit("givenGifts", record.givenGifts);
+    visit("appliedCoinGrant", record.appliedCoinGrant);
+    visit("appliedGemGrant", record.appliedGemGrant);
   }
 };
 
