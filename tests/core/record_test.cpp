@@ -85,7 +85,9 @@ TEST_F(RecordTest, ANewRecordIsStoredInTheFormThatOtherVersionsRead) {
           R"("usersShadowCards":[{"modelId":24,"collectionCount":1}],"timesVisited":0,)"
           R"("fourCornerBingoCount":0,"totalBingoCount":0,"blackoutBingo":0,"newlyUnlocked":true,)"
           R"("SavedPuzzle":)" +
-          puzzle + R"(,"SeasonId":2}],"creditedPurchases":[]})");
+          puzzle +
+          R"(,"SeasonId":2}],"creditedPurchases":[],"pendingCloudWrites":[],"collectedGifts":[],"givenGifts":[],)"
+          R"("appliedCoinGrant":{"mode":0,"amount":0},"appliedGemGrant":{"mode":0,"amount":0}})");
 }
 
 // Digits grouped in threes and a decimal comma, as many players' settings have them.

@@ -286,6 +286,55 @@ TEST_F(Accounts, TheStartGoesOnBehindTheInformationPopup) {
   EXPECT_FALSE(game->Sees("InfoPopUp"));
 }
 
+// The cloud refuses for a while the writes to the player's record, those that clear a grant among them: the
+// grant is applied once, the player's later changes stay, and a grant made after the clearing is applied.
+class RefusedGrantWrites : public Accounts, public ::testing::WithParamInterface<CloudRefusal> {
+ protected:
+  RefusedGrantWrites() { UseCloud(GetParam()); }
+
+  json Grant(const char* key) { return CloudNode({"guest_users", kGuest, key}); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, RefusedGrantWrites, ::testing::ValuesIn(kCloudRefusals),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST_P(RefusedGrantWrites, AnOperatorsGrantAppliesOnce) {
+  PrepareDevice("phone", Veteran(kGuest));
+  Tree().Write({"guest_users", kGuest}, Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2},
+                                                         {"AmountOfCoinsGivenByAdmin", 500},
+                                                         {"TypeOfGemCurrencySupport", 1},
+                                                         {"Gems", 7}})
+                                            .dump());
+  for (int start = 0; start < 3; ++start) {
+    SCOPED_TRACE(start);
+    LaunchRefusing("guest_users");
+    if (IsSkipped()) return;
+    WaitForScene("Map");
+    EXPECT_EQ(Player().Coins, 1500);
+    EXPECT_EQ(Player().Gems, 7 + 5 * start) << "an override applied again would undo what was won since";
+    EXPECT_EQ(Grant("TypeOfCoinCurrencySupport"), 2);
+    core::Menu::Current()->UpdateGem(5, true, Player().Gems);
+    game->Wait(1);
+  }
+
+  // Killed with the writes that clear the grant still waiting; the next start sends them.
+  LiftRefusal();
+  StartOnMap();
+  WaitUntil("the cloud to clear the grant", [&] {
+    return Grant("TypeOfCoinCurrencySupport") == 0 && Grant("TypeOfGemCurrencySupport") == 0;
+  });
+  EXPECT_EQ(Grant("AmountOfCoinsGivenByAdmin"), 0);
+  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(1500, 22));
+  game->Wait(1);
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
+
+  Tree().Write({"guest_users", kGuest, "TypeOfCoinCurrencySupport"}, "2");
+  Tree().Write({"guest_users", kGuest, "AmountOfCoinsGivenByAdmin"}, "500");
+  StartOnMap();
+  EXPECT_EQ(Player().Coins, 2000) << "the same amount, granted anew";
+  EXPECT_EQ(Player().Gems, 22);
+}
+
 class BadServer : public Accounts {
  protected:
   // The server needs the application that the first launch makes.

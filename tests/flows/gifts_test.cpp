@@ -3,6 +3,7 @@
 #include "online/gifts/my_request_item.h"
 #include "online/gifts/request_to_me_item.h"
 #include "platform/engine/scene.h"
+#include "platform/services/cloud_database.h"
 
 namespace bingo::testing {
 namespace {
@@ -17,6 +18,12 @@ class Gifts : public OnlineFlowTest {
   void PlayAs(const std::string& id) {
     SwitchToDevice(id);
     StartOnMap();
+  }
+
+  void PlayRefusing(const std::string& id, const std::string& tree) {
+    SwitchToDevice(id);
+    LaunchRefusing(tree);
+    if (!IsSkipped()) WaitForScene("Map");
   }
 
   void OpenGifts(const std::string& tab = "AskTab") {
@@ -38,7 +45,12 @@ class Gifts : public OnlineFlowTest {
     node.push_back(id);
     const online::GiftRequest gift{id,   kBao, "Bao Bamboo",
                                    item, tier, static_cast<online::GiftStatus>(status)};
-    cloud.Write(node, gift.ToJson());
+    Tree().Write(node, gift.ToJson());
+  }
+
+  void CloseGifts() {
+    Tap("GiftCenter/Close");
+    WaitUntil("the popup to close", [&] { return !game->Sees("GiftCenter"); });
   }
 };
 
@@ -195,6 +207,108 @@ TEST_F(Gifts, AGuestHasNoListsAndCannotWriteAny) {
   }
   EXPECT_EQ(CloudNode({"request_by_me"}), before);
   EXPECT_EQ(CloudNode({"request_to_me"}), json());
+}
+
+// The cloud refuses for a while the writes that finish a gift: the gift is paid once, shows as done at every
+// visit and after a restart, and the cloud is told once it takes writes again.
+class RefusedGiftWrites : public Gifts, public ::testing::WithParamInterface<CloudRefusal> {
+ protected:
+  RefusedGiftWrites() { UseCloud(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, RefusedGiftWrites, ::testing::ValuesIn(kCloudRefusals),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST_P(RefusedGiftWrites, AGrantedGiftIsCollectedOnce) {
+  const CloudPath status{"request_by_me", kHazel, "g", "Status"};
+  Put({"request_by_me", kHazel}, "g", "Coins", 2, 1);
+  PlayRefusing(kHazel, "request_by_me");
+  if (IsSkipped()) return;
+  OpenGifts("MyRequestsTab");
+  Tap("Collect");
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE(visit == 2 ? "after a restart" : "on a visit");
+    game->Wait(1);
+    visit == 2 ? PlayRefusing(kHazel, "request_by_me") : CloseGifts();
+    OpenGifts("MyRequestsTab");
+    EXPECT_TRUE(game->Sees("MyRequestItem/Collected"));
+    EXPECT_FALSE(game->Sees("Collect"));
+    EXPECT_EQ(StoredRecord()["Coins"], 1500);
+  }
+  Shot("gifts_collected_waiting");
+  EXPECT_EQ(CloudNode(status), 1);
+
+  // Killed before the cloud took the write, the game sends it at the next start.
+  Quit();
+  LiftRefusal();
+  PlayAs(kHazel);
+  WaitUntil("the cloud to take the write", [&] { return CloudNode(status) == 2; });
+  game->Wait(1);
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
+  EXPECT_EQ(StoredRecord()["Coins"], 1500);
+  EXPECT_TRUE(log.Contains("A cloud write that waited went through: request_by_me/100001/g/Status"));
+}
+
+// Which of a give's two writes the cloud refuses: the removal of the giver's copy, or the asker's status.
+struct GiveRefusal {
+  CloudRefusal how;
+  const char* tree;
+};
+
+void PrintTo(const GiveRefusal& refusal, std::ostream* out) {
+  *out << NameOf(refusal.how) << " on " << refusal.tree;
+}
+
+class RefusedGiveWrites : public Gifts, public ::testing::WithParamInterface<GiveRefusal> {
+ protected:
+  RefusedGiveWrites() { UseCloud(GetParam().how); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, RefusedGiveWrites,
+                         ::testing::Values(GiveRefusal{CloudRefusal::ServerError, "request_to_me"},
+                                           GiveRefusal{CloudRefusal::ServerError, "request_by_me"},
+                                           GiveRefusal{CloudRefusal::SilentServer, "request_to_me"},
+                                           GiveRefusal{CloudRefusal::SilentServer, "request_by_me"},
+                                           GiveRefusal{CloudRefusal::ReadOnlyJournal, "every"}),
+                         [](const auto& info) { return NameOf(info.param.how) + "On_" + info.param.tree; });
+
+TEST_P(RefusedGiveWrites, ARequestIsGivenOnceAndReachesTheAskerOnceTheCloudTakesTheWrites) {
+  const CloudPath mine{"request_to_me", kHazel, "g"}, asked{"request_by_me", kBao, "g"};
+  Tree().Write(mine, online::GiftRequest{"g", kBao, "Bao Bamboo", "Coins", 1}.ToJson());
+  Tree().Write(asked, online::GiftRequest{"g", kHazel, "Hazel Hopper", "Coins", 1}.ToJson());
+  PlayRefusing(kHazel, GetParam().tree);
+  if (IsSkipped()) return;
+  OpenGifts("RequestsToMeTab");
+  Tap("Give");
+  SendNotice("Hazel Hopper gave you 250 Coins");
+  for (int visit = 0; visit < 3; ++visit) {
+    SCOPED_TRACE(visit == 2 ? "after a restart" : "on a visit");
+    game->Wait(1);
+    if (visit == 2) PlayRefusing(kHazel, GetParam().tree);
+    OpenGifts("RequestsToMeTab");
+    const bool listed = CloudNode(mine) != json();
+    EXPECT_EQ(game->Sees("RequestToMeItem/Granted"), listed);
+    EXPECT_FALSE(game->Sees("Give"));
+    EXPECT_EQ(StoredRecord()["Coins"], 750);
+    if (visit == 0) Shot("gifts_given_waiting");
+    CloseGifts();
+  }
+  EXPECT_EQ(CloudNode(asked)["Status"], 0);
+
+  // The cloud answers again: the writes go out in this run, once the failures have stopped for a while.
+  LiftRefusal();
+  game->Wait(CloudDatabase::kSettleSeconds);
+  OpenGifts("RequestsToMeTab");
+  WaitUntil("the cloud to take the writes", [&] { return CloudNode(asked)["Status"] == 1; });
+  EXPECT_EQ(CloudNode(mine), json());
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
+  EXPECT_EQ(StoredRecord()["Coins"], 750);
+
+  PlayAs(kBao);
+  OpenGifts("MyRequestsTab");
+  EXPECT_EQ(game->Text("MyRequestItem/Name"), "Hazel Hopper gave you 250 Coins");
+  Tap("Collect");
+  EXPECT_EQ(StoredRecord()["Coins"], 1250);
 }
 
 }  // namespace

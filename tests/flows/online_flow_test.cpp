@@ -2,12 +2,32 @@
 
 #include <filesystem>
 
+#include "platform/qt/qt_application.h"
 #include "platform/sandbox/sandbox_social_network.h"
 #include "platform/storage/sqlite_settings_store.h"
 
 namespace bingo::testing {
 
 using nlohmann::json;
+
+namespace {
+
+// Long enough for a loopback server to answer whatever the machine's load, short enough to wait out.
+constexpr double kSilenceSeconds = 0.5;
+
+}  // namespace
+
+std::string NameOf(CloudRefusal refusal) {
+  switch (refusal) {
+    case CloudRefusal::ServerError:
+      return "ServerError";
+    case CloudRefusal::SilentServer:
+      return "SilentServer";
+    case CloudRefusal::ReadOnlyJournal:
+      break;
+  }
+  return "ReadOnlyJournal";
+}
 
 OnlineFlowTest::OnlineFlowTest() {
   options.config = json{{"cloud", {{"file", data.path() + "/shared-cloud.db"}}}}.dump();
@@ -64,9 +84,38 @@ json OnlineFlowTest::StoredRecord() {
   return json::parse(Settings().GetString(core::PlayerProfile::kStorageKey));
 }
 
-json OnlineFlowTest::CloudNode(const CloudPath& path) const {
-  const std::string text = cloud.Read(path);
+json OnlineFlowTest::CloudNode(const CloudPath& path) {
+  const std::string text = Tree().Read(path);
   return text.empty() ? json() : json::parse(text);
+}
+
+void OnlineFlowTest::UseCloud(CloudRefusal refusal) {
+  refusal_ = refusal;
+  if (refusal == CloudRefusal::ReadOnlyJournal) return;
+  // The server answers from Qt's loop.
+  EnsureQtApplication(true);
+  server.emplace();
+  options.config = json{{"cloud", {{"url", server->Url()}, {"timeout", kSilenceSeconds}}}}.dump();
+}
+
+void OnlineFlowTest::LaunchRefusing(const std::string& tree) {
+  LiftRefusal();
+  Launch();
+  if (refusal_ == CloudRefusal::ReadOnlyJournal) {
+    journal_.emplace(data.path() + "/shared-cloud.db-wal");
+    if (!journal_->holds()) GTEST_SKIP() << journal_->why();
+    return;
+  }
+  const HttpAnswer refusal{refusal_ == CloudRefusal::ServerError ? 500 : 0, R"({"error":"unavailable"})"};
+  server->answer = [this, refusal, prefix = "/" + tree + "/"](const HttpRequest& request) {
+    if (request.method != "GET" && request.target.starts_with(prefix)) return refusal;
+    return server->AsDatabase(request);
+  };
+}
+
+void OnlineFlowTest::LiftRefusal() {
+  journal_.reset();
+  if (server) server->answer = [this](const HttpRequest& request) { return server->AsDatabase(request); };
 }
 
 }  // namespace bingo::testing

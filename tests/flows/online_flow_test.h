@@ -2,12 +2,23 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
 
 #include "core/record/player_profile.h"
 #include "flows/flow_test.h"
 #include "platform/storage/json_tree_file.h"
+#include "support/loopback_server.h"
+#include "support/write_refusal.h"
 
 namespace bingo::testing {
+
+// The ways in which the cloud refuses writes for a while, over both databases.
+enum class CloudRefusal { ServerError, SilentServer, ReadOnlyJournal };
+inline constexpr CloudRefusal kCloudRefusals[] = {CloudRefusal::ServerError, CloudRefusal::SilentServer,
+                                                  CloudRefusal::ReadOnlyJournal};
+std::string NameOf(CloudRefusal refusal);
+inline void PrintTo(CloudRefusal refusal, std::ostream* out) { *out << NameOf(refusal); }
 
 class OnlineFlowTest : public FlowTest {
  protected:
@@ -30,10 +41,26 @@ class OnlineFlowTest : public FlowTest {
 
   static core::PlayerProfile& Player() { return *core::PlayerProfile::Instance; }
   static json StoredRecord();
-  json CloudNode(const CloudPath& path) const;
+  // Of the cloud that the game uses.
+  json CloudNode(const CloudPath& path);
+
+  // Makes the cloud one that can refuse writes in that way: a server on loopback, or the shared file.
+  void UseCloud(CloudRefusal refusal);
+  // Launches with the cloud refusing the writes under the top node `tree` until LiftRefusal; a journal
+  // refuses every write. A file whose journal refuses writes cannot be opened, so the journal refuses once
+  // the game has opened the file, before its first write. Skips the test where the journal cannot refuse.
+  void LaunchRefusing(const std::string& tree);
+  void LiftRefusal();
+  // What the cloud in use holds, for the operator's reads and writes.
+  JsonTreeFile& Tree() { return server ? server->tree : cloud; }
 
   // Shared by all devices. It has no configuration nodes, and so no offers.
   JsonTreeFile cloud{data.path() + "/shared-cloud.db"};
+  std::optional<LoopbackServer> server;
+
+ private:
+  CloudRefusal refusal_ = CloudRefusal::ReadOnlyJournal;
+  std::optional<WriteRefusal> journal_;
 };
 
 }  // namespace bingo::testing

@@ -14,6 +14,7 @@
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
+#include "support/write_refusal.h"
 
 namespace bingo::testing {
 namespace {
@@ -128,6 +129,79 @@ TEST_P(CloudContract, IsOutOfReachWithoutANetwork) {
   EXPECT_EQ(Read(At("lost")).rawJson, "");
 }
 
+// Each way in which either database refuses a write: the writer hears of it, the node keeps its value, and
+// once the database answers again, and the failures have stopped for a while, it says so once.
+class RefusedWrites : public CloudTest, public Mortal {
+ protected:
+  std::optional<bool> Write(const DatabaseReference& node, std::int64_t value) {
+    std::optional<bool> taken;
+    node.SetNumberAsync(value, [&taken](bool answer) { taken = answer; });
+    EXPECT_FALSE(taken) << "an answer must wait for a later frame";
+    Wait();
+    return taken;
+  }
+};
+
+TEST_F(RefusedWrites, AreReportedAndTheRecoveryIsAnnouncedOnce) {
+  const TempFolder folder;
+  std::optional<WriteRefusal> journal;
+  const auto answerWith = [this](HttpAnswer answer) {
+    return [this, answer] {
+      server->answer = [answer](const HttpRequest&) { return answer; };
+      return true;
+    };
+  };
+  const auto answerAsDatabase = [this] {
+    server->answer = [this](const HttpRequest& request) { return server->AsDatabase(request); };
+  };
+  const auto network = [](bool on) {
+    return [on] {
+      NetworkSwitch::Set(on);
+      return true;
+    };
+  };
+  // The last, as it may have to skip.
+  const struct {
+    const char* what;
+    bool rest;
+    std::function<bool()> refuse;
+    std::function<void()> lift;
+  } cases[] = {
+      {"a server error", true, answerWith({500, R"({"error":"internal"})"}), answerAsDatabase},
+      {"a server that never answers", true, answerWith({0}), answerAsDatabase},
+      {"no network to the server", true, network(false), network(true)},
+      {"no network to the file", false, network(false), network(true)},
+      {"a journal that cannot be written", false,
+       [&] { return journal.emplace(folder.File("cloud.db-wal")).holds(); }, [&] { journal.reset(); }},
+  };
+  for (const auto& [what, rest, refuse, lift] : cases) {
+    SCOPED_TRACE(what);
+    if (rest) {
+      UseRest({}, 0.3);
+    } else {
+      cloud =
+          std::make_unique<EmbeddedCloudDatabase>(std::make_shared<JsonTreeFile>(folder.File("cloud.db")));
+    }
+    int recoveries = 0;
+    cloud->AnswersAgain.Add(this, [&recoveries] { ++recoveries; });
+    EXPECT_EQ(Write(At("node"), 1), true);
+
+    if (!refuse()) GTEST_SKIP() << journal->why();
+    EXPECT_EQ(Write(At("node"), 2), false);
+    EXPECT_EQ(Write(At("other"), 2), false);
+    EXPECT_EQ(recoveries, 0);
+
+    lift();
+    EXPECT_EQ(Read(At("node")).rawJson, "1");
+    EXPECT_EQ(recoveries, 0) << "too soon after the last failure";
+    Wait(CloudDatabase::kSettleSeconds);
+    EXPECT_EQ(Write(At("node"), 3), true);
+    EXPECT_EQ(recoveries, 1);
+    EXPECT_EQ(Read(At("node")).rawJson, "3");
+    EXPECT_EQ(recoveries, 1);
+  }
+}
+
 using RestCloud = CloudTest;
 
 // While the first write is under way the rest queue up: a later write to a queued path replaces its value,
@@ -148,9 +222,12 @@ TEST_F(RestCloud, SpeaksTheProtocolInTheOrderAskedWithOneQueuedWriteAPath) {
   read(tree);
   At("y").SetNumberAsync(4);
   tree.SetRawJsonValueAsync(R"({"w":1})");
-  At("y").SetNumberAsync(5);
+  int taken = 0;
+  At("y").SetNumberAsync(5, [&taken](bool answer) { taken += answer; });
+  At("y").SetNumberAsync(6, [&taken](bool answer) { taken += answer; });
   read(tree);
   Wait();
+  EXPECT_EQ(taken, 2) << "a write that a later one replaced must hear how that one went";
 
   std::vector<std::string> lines;
   for (const HttpRequest& r : server->requests) lines.push_back(r.method + " " + r.target + " " + r.body);
@@ -159,8 +236,8 @@ TEST_F(RestCloud, SpeaksTheProtocolInTheOrderAskedWithOneQueuedWriteAPath) {
               ElementsAre("PUT /tree/a%20b" + auth + "1", "PUT /tree/y" + auth + "1", "GET /tree/y" + auth,
                           "PUT /tree/y" + auth + "3", "DELETE /tree/a%20b" + auth, "GET /tree" + auth,
                           "PUT /tree/y" + auth + "4", "PUT /tree" + auth + R"({"w":1})",
-                          "PUT /tree/y" + auth + "5", "GET /tree" + auth));
-  EXPECT_THAT(reads, ElementsAre("1", R"({"y":3})", R"({"w":1,"y":5})"));
+                          "PUT /tree/y" + auth + "6", "GET /tree" + auth));
+  EXPECT_THAT(reads, ElementsAre("1", R"({"y":3})", R"({"w":1,"y":6})"));
 }
 
 // A network that drops packets: each request would take the whole time-out, and the statistics page asks

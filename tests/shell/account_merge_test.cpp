@@ -25,10 +25,39 @@ TEST_F(AccountMerge, GrantsFollowEachCurrencysOwnMode) {
   for (const auto& [text, coins, gems] : cases) {
     const Record server = PlayerProfile::FromJson(text);
     const Record local = PlayerProfile::FromJson(R"({"Coins":100,"Gems":10})");
-    for (int pass = 0; pass < 2; ++pass) CheckForAdminCurrencyAddedToAccount(*server, *local);
+    for (int pass = 0; pass < 2; ++pass)
+      CheckForAdminCurrencyAddedToAccount(*server, *local, {"guest_users", "G_1"});
     EXPECT_EQ(std::pair(local->Coins, local->Gems), std::pair(coins, gems)) << text;
     EXPECT_EQ(local->TotalCoins, 0);
   }
+}
+
+// A grant that the cloud still carries is the one applied while the write that clears it waits; any other,
+// or any after that write has gone, is a new one.
+TEST_F(AccountMerge, AGrantIsAppliedOnceWhileTheWriteThatClearsItWaits) {
+  const CloudPath node{"guest_users", "G_1"};
+  const Record local = PlayerProfile::FromJson(R"({"Coins":100,"Gems":10})");
+  const auto apply = [&](int coins, int gems) {
+    const Record server = PlayerProfile::FromJson(
+        fmt::format(R"({{"TypeOfCoinCurrencySupport":2,"AmountOfCoinsGivenByAdmin":{},)"
+                    R"("TypeOfGemCurrencySupport":1,"Gems":{}}})",
+                    coins, gems));
+    CheckForAdminCurrencyAddedToAccount(*server, *local, node);
+    return std::pair(local->Coins, local->Gems);
+  };
+  EXPECT_EQ(apply(500, 7), std::pair(600, 7));
+  local->Gems = 12;
+  EXPECT_EQ(apply(500, 7), std::pair(600, 12)) << "the same grant";
+  EXPECT_EQ(apply(300, 7), std::pair(900, 12)) << "another amount is another grant";
+  const std::vector<core::PendingCloudWrite> clears{
+      {{"guest_users", "G_1", "TypeOfCoinCurrencySupport"}, "0"},
+      {{"guest_users", "G_1", "AmountOfCoinsGivenByAdmin"}, "0"},
+      {{"guest_users", "G_1", "TypeOfGemCurrencySupport"}, "0"}};
+  EXPECT_EQ(local->pendingCloudWrites, clears);
+
+  local->pendingCloudWrites.clear();
+  EXPECT_EQ(apply(300, 7), std::pair(1200, 7)) << "once the cloud was cleared, the same amount again";
+  EXPECT_EQ(local->pendingCloudWrites, clears);
 }
 
 TEST_F(AccountMerge, AnOlderRecordsAchievementsAreBroughtToLength) {

@@ -8,6 +8,8 @@
 
 #include "core/common/enumerators.h"
 #include "core/common/powerup_type.h"
+#include "core/record/admin_grant.h"
+#include "core/record/pending_cloud_write.h"
 #include "core/record/record_array.h"
 #include "core/record/star_set_json.h"
 #include "core/record/users_city.h"
@@ -107,6 +109,16 @@ struct PlayerData {
 
   // The store's transactions credited to this record, oldest first, so that one offered again is not.
   std::vector<std::string> creditedPurchases;
+  // The cloud writes that finish what this record holds, in the order they must go out.
+  std::vector<PendingCloudWrite> pendingCloudWrites;
+  // The friends' gifts that this record has been paid for, and their requests that it has been charged for,
+  // latest last, so that one the cloud still offers is not paid or charged again.
+  std::vector<std::string> collectedGifts;
+  std::vector<std::string> givenGifts;
+  // The operator's last grant of each currency that this record was given, so that the same grant, still in
+  // the cloud while the write that clears it waits, is not given twice.
+  AdminGrant appliedCoinGrant;
+  AdminGrant appliedGemGrant;
 
  private:
   static float FreshDaubColor(int channel);

@@ -27,6 +27,18 @@ struct StoredFields {
     visit("collectedMilestones", record.collectedMilestones);
   }
 
+  template <Is<PendingCloudWrite> Record, class Visit>
+  static void Of(Record& record, Visit visit) {
+    visit("path", record.path);
+    visit("value", record.value);
+  }
+
+  template <Is<AdminGrant> Record, class Visit>
+  static void Of(Record& record, Visit visit) {
+    visit("mode", record.mode);
+    visit("amount", record.amount);
+  }
+
   template <Is<UsersShadowCard> Record, class Visit>
   static void Of(Record& record, Visit visit) {
     visit("modelId", record.modelId);
@@ -131,6 +143,11 @@ struct StoredFields {
     visit("ownedCities", record.ownedCities);
     visit("ownedSeasonalCities", record.ownedSeasonalCities);
     visit("creditedPurchases", record.creditedPurchases);
+    visit("pendingCloudWrites", record.pendingCloudWrites);
+    visit("collectedGifts", record.collectedGifts);
+    visit("givenGifts", record.givenGifts);
+    visit("appliedCoinGrant", record.appliedCoinGrant);
+    visit("appliedGemGrant", record.appliedGemGrant);
   }
 };
 

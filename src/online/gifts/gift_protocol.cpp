@@ -1,20 +1,28 @@
 #include "online/gifts/gift_protocol.h"
 
+#include <algorithm>
+
 #include "core/common/debug_log.h"
 #include "core/record/player_profile.h"
+#include "online/cloud/cloud_write_queue.h"
 #include "online/social/fb_helper.h"
 #include "platform/services/cloud_database.h"
 
 namespace bingo::online {
 namespace {
 
+using core::PlayerProfile;
+
+// A gift is settled in one visit or the next few, so a hundred is ample and keeps the record small.
+constexpr std::size_t kSettledGiftsKept = 100;
+
 // A record that has never had a social account says "none", which must not become a list all guests share.
 std::string MyId() {
-  const std::string& id = core::PlayerProfile::Instance->FBId;
+  const std::string& id = PlayerProfile::Instance->FBId;
   return id == "none" ? std::string() : id;
 }
 
-const std::string& MyName() { return core::PlayerProfile::Instance->UserName; }
+const std::string& MyName() { return PlayerProfile::Instance->UserName; }
 
 DatabaseReference AskedBy(const std::string& id) {
   return Cloud().GetReference(GiftProtocol::REQUEST_BY_ME).Child(id);
@@ -22,6 +30,28 @@ DatabaseReference AskedBy(const std::string& id) {
 
 DatabaseReference AskedOf(const std::string& id) {
   return Cloud().GetReference(GiftProtocol::REQUEST_TO_ME).Child(id);
+}
+
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+void Remember(std::vector<std::string>& ids, const std::string& id) {
+  ids.push_back(id);
+  if (ids.size() > kSettledGiftsKept) ids.erase(ids.begin(), ids.end() - kSettledGiftsKept);
+}
+
+// The cloud may still offer a gift that the record has settled while its writes wait.
+GiftRequest AsSettled(GiftRequest gift, const std::string& tree) {
+  const PlayerProfile& record = *PlayerProfile::Instance;
+  if (tree == GiftProtocol::REQUEST_BY_ME && gift.Status == GiftStatus::Granted &&
+      Holds(record.collectedGifts, gift.GiftId)) {
+    gift.Status = GiftStatus::Collected;
+  } else if (tree == GiftProtocol::REQUEST_TO_ME && gift.Status == GiftStatus::Pending &&
+             Holds(record.givenGifts, gift.GiftId)) {
+    gift.Status = GiftStatus::Granted;
+  }
+  return gift;
 }
 
 std::string NewGiftId() { return Cloud().GetReference(GiftProtocol::REQUEST_BY_ME).Push().Key(); }
@@ -35,8 +65,11 @@ bool MayChange(const GiftRequest& gift, GiftStatus from) {
   return false;
 }
 
-void SetStatus(const DatabaseReference& record, GiftStatus status) {
-  record.Child("Status").SetNumberAsync(static_cast<int>(status));
+// Gifts' statuses live in the asker's copy.
+void QueueStatus(PlayerProfile& record, const std::string& asker, const std::string& giftId,
+                 GiftStatus status) {
+  CloudWriteQueue::Add(record, {GiftProtocol::REQUEST_BY_ME, asker, giftId, "Status"},
+                       std::to_string(static_cast<int>(status)));
 }
 
 GiftRequest AsSeenByFriend(GiftRequest gift) {
@@ -50,7 +83,7 @@ void AnnounceGift(const GiftRequest& gift, int quantity) {
       fmt::format("{} gave you {} {}", MyName(), quantity, gift.GiftItem), {gift.FriendFbId});
 }
 
-std::vector<FriendGiftRequest> GiftsIn(const DataSnapshot& list) {
+std::vector<FriendGiftRequest> GiftsIn(const DataSnapshot& list, const std::string& tree) {
   std::vector<FriendGiftRequest> gifts;
   if (!list.rawJson.empty()) core::DebugLog("Gift Req Snapshot: {}", list.rawJson);
   for (const std::string& text : list.Children()) {
@@ -61,7 +94,7 @@ std::vector<FriendGiftRequest> GiftsIn(const DataSnapshot& list) {
       continue;
     }
     const FBFriend* other = FBHelper::Instance->FindFriend(gift->FriendFbId);
-    gifts.push_back({*gift, other ? other->Icon : std::string()});
+    gifts.push_back({AsSettled(*gift, tree), other ? other->Icon : std::string()});
   }
   return gifts;
 }
@@ -89,16 +122,20 @@ bool GiftProtocol::RequestGift(GiftRequest gift) {
 }
 
 bool GiftProtocol::GrantGiftRequest(const GiftRequest& gift, int quantity) {
-  if (!MayChange(gift, GiftStatus::Pending)) return false;
-  AskedOf(MyId()).Child(gift.GiftId).RemoveValueAsync();
-  SetStatus(AskedBy(gift.FriendFbId).Child(gift.GiftId), GiftStatus::Granted);
+  PlayerProfile& record = *PlayerProfile::Instance;
+  if (!MayChange(gift, GiftStatus::Pending) || Holds(record.givenGifts, gift.GiftId)) return false;
+  Remember(record.givenGifts, gift.GiftId);
+  CloudWriteQueue::Add(record, {REQUEST_TO_ME, MyId(), gift.GiftId}, "null");
+  QueueStatus(record, gift.FriendFbId, gift.GiftId, GiftStatus::Granted);
   AnnounceGift(gift, quantity);
   return true;
 }
 
 bool GiftProtocol::CollectGift(const GiftRequest& gift) {
-  if (!MayChange(gift, GiftStatus::Granted)) return false;
-  SetStatus(AskedBy(MyId()).Child(gift.GiftId), GiftStatus::Collected);
+  PlayerProfile& record = *PlayerProfile::Instance;
+  if (!MayChange(gift, GiftStatus::Granted) || Holds(record.collectedGifts, gift.GiftId)) return false;
+  Remember(record.collectedGifts, gift.GiftId);
+  QueueStatus(record, MyId(), gift.GiftId, GiftStatus::Collected);
   return true;
 }
 
@@ -121,7 +158,7 @@ bool GiftProtocol::GiveBackGift(GiftRequest gift, int quantity) {
 void GiftProtocol::LoadGiftRequest(const std::string& request_by) {
   Cloud().GetReference(request_by).Child(MyId()).GetValueAsync([request_by](const DataSnapshot& list) {
     if (list.failed) Log::Warning("Gift request loading failed");
-    const auto gifts = GiftsIn(list);
+    const auto gifts = GiftsIn(list, request_by);
     FriendGiftRequestLoadEvent.Raise(!gifts.empty(), gifts, request_by);
   });
 }

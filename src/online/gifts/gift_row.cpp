@@ -1,6 +1,7 @@
 #include "online/gifts/gift_row.h"
 
 #include "core/record/player_profile.h"
+#include "online/cloud/cloud_write_queue.h"
 #include "online/gifts/gift_center.h"
 #include "platform/engine/log.h"
 
@@ -60,7 +61,8 @@ void GiftRow::UpdateGiftInProfile(bool accept) const {
   } else {
     profile.PowerupCount.Add(powerupId_, change);
   }
-  PlayerProfile::SaveUserToMemory();
+  // Only what is on the disk may reach the cloud: killed after the write, the record would lack the gift.
+  if (PlayerProfile::SaveUserToMemory()) CloudWriteQueue::Send();
 }
 
 }  // namespace bingo::online

@@ -14,7 +14,8 @@ class GiftRow : public Component {
   void Dismiss();
 
   bool IsEnoughItems() const;
-  // Adds the gift to the player's record or takes it away, and saves the record.
+  // Adds the gift to the player's record or takes it away, saves the record and sends the cloud writes that
+  // it has queued.
   void UpdateGiftInProfile(bool accept) const;
 
  protected:

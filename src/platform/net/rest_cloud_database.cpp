@@ -61,16 +61,17 @@ void RestCloudDatabase::Read(const CloudPath& path, SnapshotCallback done) {
   SendQueued();
 }
 
-void RestCloudDatabase::Write(const CloudPath& path, std::string json) {
+void RestCloudDatabase::Write(const CloudPath& path, std::string json, WriteCallback done) {
   // Only when nothing asked since touches the node may a queued write to it take the new value: a read in
   // between must see the older one, and a write around it must not come to follow this one.
   const auto last = std::find_if(queue_.rbegin(), queue_.rend(),
                                  [&path](const Operation& queued) { return Nested(queued.path, path); });
   if (last != queue_.rend() && !last->done && last->path == path) {
     last->json = std::move(json);
+    last->written.push_back(std::move(done));
     return;
   }
-  queue_.push_back({.path = path, .json = std::move(json)});
+  queue_.push_back({.path = path, .json = std::move(json), .written = {std::move(done)}});
   SendQueued();
 }
 
@@ -99,8 +100,10 @@ void RestCloudDatabase::Send(const Operation& operation) {
     --inFlight_;
     if (!operation.done) writing_ = false;
     Learn(response);
-    if (!operation.done) {
-      if (!response.error.empty()) Fail(operation, response.error);
+    if (!operation.done && response.error.empty()) {
+      Report(operation, true);
+    } else if (!operation.done) {
+      Fail(operation, response.error);
     } else if (const DataSnapshot snapshot = SnapshotOf(response); snapshot.failed) {
       Fail(operation, response.error.empty() ? "the answer is not a node" : response.error);
     } else {
@@ -128,10 +131,14 @@ void RestCloudDatabase::Learn(const WebResponse& response) {
 void RestCloudDatabase::Fail(const Operation& operation, std::string_view reason) {
   if (!operation.done) {
     Log::Warning("Cloud write of {} failed: {}", operation.path.back(), reason);
-    return;
+    return Report(operation, false);
   }
   Log::Warning("Cloud read of {} failed: {}", operation.path.front(), reason);
   MainThread::Post([done = operation.done] { done({.failed = true}); });
+}
+
+void RestCloudDatabase::Report(const Operation& write, bool taken) {
+  for (const WriteCallback& done : write.written) MainThread::Post([done, taken] { done(taken); });
 }
 
 WebRequest RestCloudDatabase::RequestFor(const CloudPath& path) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "platform/net/web_client.h"
 #include "platform/services/cloud_database.h"
@@ -22,7 +23,7 @@ class RestCloudDatabase : public CloudDatabase {
 
  protected:
   void Read(const CloudPath& path, SnapshotCallback done) override;
-  void Write(const CloudPath& path, std::string json) override;
+  void Write(const CloudPath& path, std::string json, WriteCallback done) override;
 
  private:
   struct Operation {
@@ -30,6 +31,8 @@ class RestCloudDatabase : public CloudDatabase {
     std::string json;
     // Set for a read.
     SnapshotCallback done;
+    // A write's callers: one whose write a later one to its path replaced hears how that one went.
+    std::vector<WriteCallback> written;
   };
 
   void SendQueued();
@@ -37,6 +40,7 @@ class RestCloudDatabase : public CloudDatabase {
   // Whether the server answered or stayed silent.
   void Learn(const WebResponse& response);
   static void Fail(const Operation& operation, std::string_view reason);
+  static void Report(const Operation& write, bool taken);
   WebRequest RequestFor(const CloudPath& path) const;
 
   std::string url_;

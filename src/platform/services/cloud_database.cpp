@@ -62,29 +62,68 @@ DatabaseReference DatabaseReference::Push() const { return Child(database_->Next
 std::string DatabaseReference::Key() const { return path_ ? path_->back() : std::string(); }
 
 void DatabaseReference::GetValueAsync(SnapshotCallback done) const {
-  if (path_) return database_->Read(*path_, std::move(done));
+  if (path_) return database_->Read(*path_, database_->Heeding(std::move(done)));
   Log::Error("Cloud read refused: its path holds a key that is not valid");
   MainThread::Post([done = std::move(done)] { done({.failed = true, .rawJson = {}}); });
 }
 
-void DatabaseReference::SetRawJsonValueAsync(std::string_view json) const {
-  if (!path_) return Log::Error("Cloud write refused: its path holds a key that is not valid");
-  if (!nlohmann::json::accept(json)) return Log::Error("Cloud write refused: {} is not JSON", Key());
-  database_->Write(*path_, std::string(json));
+void DatabaseReference::SetRawJsonValueAsync(std::string_view json, WriteCallback done) const {
+  if (path_ && nlohmann::json::accept(json)) {
+    return database_->Write(*path_, std::string(json), database_->Heeding(std::move(done)));
+  }
+  if (!path_) {
+    Log::Error("Cloud write refused: its path holds a key that is not valid");
+  } else {
+    Log::Error("Cloud write refused: {} is not JSON", Key());
+  }
+  if (done) MainThread::Post([done = std::move(done)] { done(false); });
 }
 
-void DatabaseReference::SetTextAsync(std::string_view text) const {
-  SetRawJsonValueAsync(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+void DatabaseReference::SetTextAsync(std::string_view text, WriteCallback done) const {
+  SetRawJsonValueAsync(nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                       std::move(done));
 }
 
-void DatabaseReference::SetNumberAsync(std::int64_t number) const {
-  SetRawJsonValueAsync(std::to_string(number));
+void DatabaseReference::SetNumberAsync(std::int64_t number, WriteCallback done) const {
+  SetRawJsonValueAsync(std::to_string(number), std::move(done));
 }
 
-void DatabaseReference::RemoveValueAsync() const { SetRawJsonValueAsync("null"); }
+void DatabaseReference::RemoveValueAsync(WriteCallback done) const {
+  SetRawJsonValueAsync("null", std::move(done));
+}
 
 DatabaseReference CloudDatabase::GetReference(std::string_view tree) {
   return DatabaseReference(this, CloudPath()).Child(tree);
+}
+
+DatabaseReference CloudDatabase::At(const CloudPath& path) {
+  DatabaseReference node(this, CloudPath());
+  for (const std::string& key : path) node = node.Child(key);
+  return path.empty() ? DatabaseReference(this, std::nullopt) : node;
+}
+
+SnapshotCallback CloudDatabase::Heeding(SnapshotCallback done) {
+  return [this, life = Life(), done = std::move(done)](const DataSnapshot& snapshot) {
+    if (!life.expired()) Heard(!snapshot.failed);
+    done(snapshot);
+  };
+}
+
+WriteCallback CloudDatabase::Heeding(WriteCallback done) {
+  return [this, life = Life(), done = std::move(done)](bool taken) {
+    if (!life.expired()) Heard(taken);
+    if (done) done(taken);
+  };
+}
+
+void CloudDatabase::Heard(bool answered) {
+  if (!answered) {
+    failed_ = true;
+    lastFailure_ = Time::RealNow();
+  } else if (failed_ && Time::RealNow() - lastFailure_ >= kSettleSeconds) {
+    failed_ = false;
+    AnswersAgain.Raise();
+  }
 }
 
 void CloudDatabase::FixDependenciesAsync(std::function<void()> done) { MainThread::Post(std::move(done)); }

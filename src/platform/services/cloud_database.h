@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/event.h"
+#include "platform/engine/lifetime.h"
 #include "platform/services/service.h"
 
 namespace bingo::inline platform {
@@ -34,11 +36,14 @@ struct DataSnapshot {
   std::vector<std::string> Children() const;
 };
 using SnapshotCallback = std::function<void(const DataSnapshot&)>;
+// Whether the database took a write: false for one that it refused or never answered.
+using WriteCallback = std::function<void(bool taken)>;
 
 class CloudDatabase;
 
 // Names a node. One made with a key that is not valid names nothing: its reads fail and its writes are
-// refused with an error in the log. Writes are started and not awaited, and keep their order.
+// refused with an error in the log. Writes keep their order; a caller that must know whether one was taken
+// passes `done`, which answers on the main thread, on a later frame.
 class DatabaseReference {
  public:
   DatabaseReference Child(std::string_view key) const;
@@ -49,10 +54,10 @@ class DatabaseReference {
 
   // Answers on the main thread, on a later frame.
   void GetValueAsync(SnapshotCallback done) const;
-  void SetRawJsonValueAsync(std::string_view json) const;
-  void SetTextAsync(std::string_view text) const;
-  void SetNumberAsync(std::int64_t number) const;
-  void RemoveValueAsync() const;
+  void SetRawJsonValueAsync(std::string_view json, WriteCallback done = {}) const;
+  void SetTextAsync(std::string_view text, WriteCallback done = {}) const;
+  void SetNumberAsync(std::int64_t number, WriteCallback done = {}) const;
+  void RemoveValueAsync(WriteCallback done = {}) const;
 
  private:
   friend class CloudDatabase;
@@ -64,12 +69,20 @@ class DatabaseReference {
 };
 
 // Nulls and empty containers vanish, as they do on the hosted service.
-class CloudDatabase {
+class CloudDatabase : public Mortal {
  public:
-  virtual ~CloudDatabase() = default;
+  ~CloudDatabase() override = default;
 
   // `tree` is one key; go deeper with Child.
   DatabaseReference GetReference(std::string_view tree);
+  // The node at the end of these keys.
+  DatabaseReference At(const CloudPath& path);
+
+  // Raised on the main thread when a request is answered after one failed, so that what was refused may be
+  // asked again; but only once the failures have stopped for a while, so that a database that refuses one
+  // node is not asked for it again at every answer about another.
+  Event<> AnswersAgain;
+  static constexpr double kSettleSeconds = 30;
 
   virtual DependencyStatus CheckDependencies() = 0;
   // For a backend with nothing to install this only answers, on the next frame.
@@ -77,14 +90,20 @@ class CloudDatabase {
 
  protected:
   virtual void Read(const CloudPath& path, SnapshotCallback done) = 0;
-  // `json` is well-formed; "null" removes the node.
-  virtual void Write(const CloudPath& path, std::string json) = 0;
+  // `json` is well-formed; "null" removes the node. `done` must hear once whether the write was taken.
+  virtual void Write(const CloudPath& path, std::string json, WriteCallback done) = 0;
 
  private:
   friend class DatabaseReference;
   std::string NextPushKey();
+  // Passes the answer on, after learning from it whether the database answers.
+  SnapshotCallback Heeding(SnapshotCallback done);
+  WriteCallback Heeding(WriteCallback done);
+  void Heard(bool answered);
 
   std::string lastPushKey_;
+  bool failed_ = false;
+  double lastFailure_ = 0;
 };
 
 inline CloudDatabase& Cloud() { return Service<CloudDatabase>(); }

@@ -16,12 +16,19 @@ void EmbeddedCloudDatabase::Read(const CloudPath& path, SnapshotCallback done) {
   MainThread::Post([done = std::move(done), snapshot] { done(snapshot); });
 }
 
-void EmbeddedCloudDatabase::Write(const CloudPath& path, std::string json) {
+void EmbeddedCloudDatabase::Write(const CloudPath& path, std::string json, WriteCallback done) {
+  bool taken = false;
   try {
-    if (NetworkSwitch::IsOn()) tree_->Write(path, json);
+    if (!NetworkSwitch::IsOn()) {
+      Log::Warning("Cloud write of {} failed: no network", path.back());
+    } else {
+      tree_->Write(path, json);
+      taken = true;
+    }
   } catch (const std::exception& error) {
     Log::Error("Cloud write of {} failed: {}", path.back(), error.what());
   }
+  MainThread::Post([done = std::move(done), taken] { done(taken); });
 }
 
 }  // namespace bingo::inline platform

@@ -18,7 +18,7 @@ class EmbeddedCloudDatabase : public CloudDatabase {
 
  protected:
   void Read(const CloudPath& path, SnapshotCallback done) override;
-  void Write(const CloudPath& path, std::string json) override;
+  void Write(const CloudPath& path, std::string json, WriteCallback done) override;
 
  private:
   std::shared_ptr<JsonTreeFile> tree_;

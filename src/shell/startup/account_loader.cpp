@@ -156,11 +156,7 @@ void AccountLoader::AddSocialPlayer(const NodeRecord& node) {
   Settle(true);
 }
 
-DatabaseReference AccountLoader::AccountNode() const {
-  return Cloud()
-      .GetReference(account_.social ? FirebaseHelper::FB_USERS : FirebaseHelper::GUEST_USERS)
-      .Child(account_.id);
-}
+DatabaseReference AccountLoader::AccountNode() const { return Cloud().At(AccountPath(account_)); }
 
 void AccountLoader::Upload() const { AccountNode().SetRawJsonValueAsync(PlayerProfile::Instance->ToJson()); }
 

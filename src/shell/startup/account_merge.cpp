@@ -1,6 +1,8 @@
 #include "shell/startup/account_merge.h"
 
 #include "core/common/saturate.h"
+#include "online/cloud/cloud_write_queue.h"
+#include "online/cloud/firebase_helper.h"
 #include "platform/engine/log.h"
 
 namespace bingo::shell {
@@ -9,20 +11,44 @@ namespace {
 using core::PlayerProfile;
 using Grant = core::Enumerators::CurrencyAdminSupport;
 
-// One currency's fields of the record.
+using online::CloudWriteQueue;
+
+// One currency's fields of the record, with the keys of the grant's two.
 struct Currency {
   Grant PlayerProfile::*mode;
   int PlayerProfile::*given;
   int PlayerProfile::*balance;
+  core::AdminGrant PlayerProfile::*applied;
+  const char* modeKey;
+  const char* givenKey;
 };
 
-void ApplyGrant(const Currency& currency, PlayerProfile& server, PlayerProfile& local) {
-  if (server.*currency.mode == Grant::IncrementCurrency) {
-    core::AddTo(local.*currency.balance, server.*currency.given);
+CloudPath Below(CloudPath node, const char* key) {
+  node.emplace_back(key);
+  return node;
+}
+
+void ApplyGrant(const Currency& currency, const CloudPath& node, PlayerProfile& server,
+                PlayerProfile& local) {
+  const Grant mode = server.*currency.mode;
+  const bool increment = mode == Grant::IncrementCurrency;
+  if (increment || mode == Grant::OverrideCurrencyAmount) {
+    const core::AdminGrant grant{mode, server.*currency.given};
+    const CloudPath modeNode = Below(node, currency.modeKey);
+    if (local.*currency.applied == grant && CloudWriteQueue::Holds(local, modeNode)) {
+      Log::Info("The grant in {} was applied already; the write that clears it waits", currency.modeKey);
+    } else if (increment) {
+      core::AddTo(local.*currency.balance, server.*currency.given);
+    } else {
+      local.*currency.balance = server.*currency.balance;
+    }
+    local.*currency.applied = grant;
+    CloudWriteQueue::Add(local, modeNode, "0");
+    if (increment) CloudWriteQueue::Add(local, Below(node, currency.givenKey), "0");
+  }
+  if (increment) {
     server.*currency.given = 0;
     local.*currency.given = 0;
-  } else if (server.*currency.mode == Grant::OverrideCurrencyAmount) {
-    local.*currency.balance = server.*currency.balance;
   }
   server.*currency.mode = Grant::None;
   local.*currency.mode = Grant::None;
@@ -43,6 +69,11 @@ bool StoredWins(const Account& account, const Record& stored, const PlayerProfil
 
 }  // namespace
 
+CloudPath AccountPath(const Account& account) {
+  return {account.social ? online::FirebaseHelper::FB_USERS : online::FirebaseHelper::GUEST_USERS,
+          account.id};
+}
+
 Record MergeRecords(const Account& account, const Record& stored, const Record& cloud) {
   const Record chosen = StoredWins(account, stored, *cloud) ? stored : cloud;
   if (chosen == cloud) {
@@ -50,7 +81,7 @@ Record MergeRecords(const Account& account, const Record& stored, const Record& 
     // As for a stored record: once the map has given it a first city, an old record's cities would be lost.
     cloud->CheckForTransfer();
   }
-  CheckForAdminCurrencyAddedToAccount(*cloud, *chosen);
+  CheckForAdminCurrencyAddedToAccount(*cloud, *chosen, AccountPath(account));
   if (!account.social) chosen->FBId.clear();
   ClaimRecord(account, *chosen);
   return chosen;
@@ -66,13 +97,15 @@ void ClaimRecord(const Account& account, PlayerProfile& record) {
   record.UseId = account.id;
 }
 
-void CheckForAdminCurrencyAddedToAccount(PlayerProfile& server, PlayerProfile& local) {
+void CheckForAdminCurrencyAddedToAccount(PlayerProfile& server, PlayerProfile& local, const CloudPath& node) {
   ApplyGrant({&PlayerProfile::TypeOfCoinCurrencySupport, &PlayerProfile::AmountOfCoinsGivenByAdmin,
-              &PlayerProfile::Coins},
-             server, local);
+              &PlayerProfile::Coins, &PlayerProfile::appliedCoinGrant, "TypeOfCoinCurrencySupport",
+              "AmountOfCoinsGivenByAdmin"},
+             node, server, local);
   ApplyGrant({&PlayerProfile::TypeOfGemCurrencySupport, &PlayerProfile::AmountOfGemsGivenByAdmin,
-              &PlayerProfile::Gems},
-             server, local);
+              &PlayerProfile::Gems, &PlayerProfile::appliedGemGrant, "TypeOfGemCurrencySupport",
+              "AmountOfGemsGivenByAdmin"},
+             node, server, local);
 }
 
 void TransferAchievements(PlayerProfile& record) {

@@ -4,6 +4,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/transition/scene_transition.h"
 #include "economy/ads/ad_manager.h"
+#include "online/cloud/cloud_write_queue.h"
 #include "online/cloud/firebase_helper.h"
 #include "online/social/fb_helper.h"
 #include "online/social/social_reply.h"
@@ -144,7 +145,11 @@ void SplashCanvas::OnCloudReadFailed() {
 void SplashCanvas::OnAccountSettled(bool inCloud) {
   CancelInvoke();
   After(shownUntil_ - Time::Now(), [] { core::SceneTransition::FadeTo("Map"); });
-  if (inCloud) Scene::Find<FirebaseHelper>()->updateUserDevice();
+  if (inCloud) {
+    Scene::Find<FirebaseHelper>()->updateUserDevice();
+    // What an earlier run paid and the cloud had not taken yet.
+    online::CloudWriteQueue::Send();
+  }
   Scene::Find<online::FreshChatImplementation>()->SetUp();
 }
 
