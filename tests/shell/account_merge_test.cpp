@@ -83,5 +83,13 @@ TEST_F(AccountMerge, AnOlderCloudRecordKeepsItsCities) {
   EXPECT_EQ(MergeRecords({.id = "G_1"}, nullptr, cloud)->GetLevelBingos(1), 7);
 }
 
+// The writes that a cloud copy carries are the ones its device had queued when it wrote the copy whole: that
+// device sends them itself, and here they would only come back stale.
+TEST_F(AccountMerge, ACloudCopyThatWinsBringsNoQueuedWrites) {
+  const Record cloud = PlayerProfile::FromJson(
+      R"({"UseId":"G_1","pendingCloudWrites":[{"path":["request_by_me","F_2","K1","Status"],"value":"2"}]})");
+  EXPECT_TRUE(MergeRecords({.id = "G_1"}, nullptr, cloud)->pendingCloudWrites.empty());
+}
+
 }  // namespace
 }  // namespace bingo::shell

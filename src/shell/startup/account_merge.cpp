@@ -80,6 +80,8 @@ Record MergeRecords(const Account& account, const Record& stored, const Record& 
     cloud->HasCompletedInitialTransfer = true;
     // As for a stored record: once the map has given it a first city, an old record's cities would be lost.
     cloud->CheckForTransfer();
+    // Those of the device that wrote it whole, which sends them itself: here they would come back stale.
+    cloud->pendingCloudWrites.clear();
   }
   CheckForAdminCurrencyAddedToAccount(*cloud, *chosen, AccountPath(account));
   if (!account.social) chosen->FBId.clear();
