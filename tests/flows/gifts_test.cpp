@@ -249,6 +249,35 @@ TEST_P(RefusedGiftWrites, AGrantedGiftIsCollectedOnce) {
   EXPECT_TRUE(log.Contains("A cloud write that waited went through: request_by_me/100001/g/Status"));
 }
 
+// A gift given back is charged at the tap, so its one write waits with the charge until the cloud takes it.
+TEST_P(RefusedGiftWrites, AGiftGivenBackReachesTheFriendOnceTheCloudTakesItsWrite) {
+  Put({"request_by_me", kHazel}, "g", "Coins", 2, 2);
+  PlayRefusing(kHazel, "request_by_me");
+  if (IsSkipped()) return;
+  OpenGifts("MyRequestsTab");
+  Tap("GiveBack");
+  SendNotice("Hazel Hopper gave you 500 Coins");
+  game->Wait(1);
+  EXPECT_EQ(StoredRecord()["Coins"], 500);
+  EXPECT_EQ(CloudNode({"request_by_me", kBao}), json());
+
+  // Killed before the cloud took the write, the game sends it at the next start.
+  Quit();
+  LiftRefusal();
+  PlayAs(kHazel);
+  WaitUntil("the cloud to take the write", [&] { return CloudNode({"request_by_me", kBao}) != json(); });
+  game->Wait(1);
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
+  EXPECT_EQ(StoredRecord()["Coins"], 500);
+  EXPECT_EQ(CloudNode({"request_by_me", kHazel, "g", "Status"}), 2) << "the gift given back stays as it was";
+
+  PlayAs(kBao);
+  OpenGifts("MyRequestsTab");
+  EXPECT_EQ(game->Text("MyRequestItem/Name"), "Hazel Hopper gave you 500 Coins");
+  Tap("Collect");
+  EXPECT_EQ(StoredRecord()["Coins"], 1500);
+}
+
 // Which of a give's two writes the cloud refuses: the removal of the giver's copy, or the asker's status.
 struct GiveRefusal {
   CloudRefusal how;

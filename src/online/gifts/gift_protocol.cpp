@@ -150,7 +150,9 @@ bool GiftProtocol::GiveBackGift(GiftRequest gift, int quantity) {
   if (!MayChange(gift, GiftStatus::Collected)) return false;
   gift.GiftId = NewGiftId();
   gift.Status = GiftStatus::Granted;
-  AskedBy(gift.FriendFbId).Child(gift.GiftId).SetRawJsonValueAsync(AsSeenByFriend(gift).ToJson());
+  // Charged at the tap: the friend's copy waits with the charge until the cloud takes it.
+  CloudWriteQueue::Add(*PlayerProfile::Instance, {REQUEST_BY_ME, gift.FriendFbId, gift.GiftId},
+                       AsSeenByFriend(gift).ToJson());
   AnnounceGift(gift, quantity);
   return true;
 }

@@ -9,11 +9,11 @@
 
 namespace bingo::online {
 
-// Writes are not awaited, and balances are the caller's business. A collect and a grant are payments,
-// though: their writes are queued in the player record with the gift's id (CloudWriteQueue), for the caller
-// to save with the balance and then send, and a gift that the record holds as collected or given loads as
-// such. An operation that answers false has done nothing: an id cannot be a cloud key, or the gift's status
-// does not allow it.
+// Writes are not awaited, and balances are the caller's business. A collect, a grant and a gift given back
+// are payments, though: their writes are queued in the player record with the gift's id (CloudWriteQueue),
+// for the caller to save with the balance and then send, and a gift that the record holds as collected or
+// given loads as such. An operation that answers false has done nothing: an id cannot be a cloud key, or the
+// gift's status does not allow it.
 class GiftProtocol {
  public:
   static constexpr char REQUEST_BY_ME[] = "request_by_me";
