@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/record/player_profile.h"
+#include "flows/prize_games.h"
 #include "flows/round_flow_test.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/random.h"
@@ -14,7 +15,6 @@
 #include "platform/services/settings_store.h"
 #include "platform/storage/sqlite_settings_store.h"
 #include "progression/tutorial/dialogues.h"
-#include "room/server/offline_server.h"
 #include "round/flow/game_controller.h"
 
 namespace bingo::testing {
@@ -76,11 +76,7 @@ class QuitAnyMoment : public RoundFlowTest, public ::testing::WithParamInterface
   }
   void OpenCasinoGame(std::string_view button) {
     Regular();
-    Tap("MenuCanvas/Casino");
-    WaitForScene("Casino");
-    game->Wait(0.5);
-    Tap(button);
-    game->Wait(1);
+    testing::OpenCasinoGame(*this, button);
     // The same luck in every run, whatever drew numbers on the way here.
     Random::Seed(9);
   }
@@ -234,14 +230,7 @@ const Flow kFlows[] = {
     {"the_waiting_rooms_slot",
      [](QuitAnyMoment& test) {
        test.Regular();
-       test.EnterCity();
-       test.WaitForTicketPage();
-       // The room's own countdown is too short to offer the machine, so it is halted and the machine called.
-       Scene::Find<room::OfflineServer>()->StopAllRoutines();
-       test.Tap("ButtonContainer/Play");
-       test.game->Wait(1);
-       test.Tap("ButtonContainer/Play");
-       round::GameController::MiniGameEvent.Raise(true, false);
+       CallTheWaitingRoomSlot(test);
        test.game->Wait(1);
        test.LuckForAWinningSpin();
      },
