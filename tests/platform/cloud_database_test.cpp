@@ -129,6 +129,45 @@ TEST_P(CloudContract, IsOutOfReachWithoutANetwork) {
   EXPECT_EQ(Read(At("lost")).rawJson, "");
 }
 
+// The writes that finish a payment go out only while their nodes hold what they replace, so that one sent
+// again after its answer was lost cannot undo a newer value.
+TEST_P(CloudContract, AConditionalWriteGoesOutOnlyWhileItsNodesHoldWhatItExpects) {
+  At("status").SetNumberAsync(1);
+  At("amount").SetNumberAsync(500);
+  const auto writeIf = [this](const char* key, const char* json, std::vector<CloudExpectation> expected) {
+    std::optional<WriteOutcome> outcome;
+    At(key).SetRawJsonValueIfAsync(json, std::move(expected), [&outcome](WriteOutcome o) { outcome = o; });
+    EXPECT_FALSE(outcome) << "an answer must wait for a later frame";
+    Wait();
+    return outcome.value();
+  };
+  const CloudPath status{"tree", "status"}, amount{"tree", "amount"}, gift{"tree", "gift"};
+  const struct {
+    const char* key;
+    const char* json;
+    std::vector<CloudExpectation> expected;
+    WriteOutcome outcome;
+  } cases[] = {
+      {"status", "2", {{status, "1.0"}}, WriteOutcome::Taken},
+      {"status", "2", {{status, "1"}}, WriteOutcome::Moved},
+      {"gift", R"({"Status":1})", {{gift, "null"}}, WriteOutcome::Taken},
+      {"gift", R"({"Status":1})", {{gift, "null"}}, WriteOutcome::Moved},
+      {"status", "0", {{status, "2"}, {amount, "400"}}, WriteOutcome::Moved},
+      {"status", "0", {{status, "2"}, {amount, "500"}}, WriteOutcome::Taken},
+      {"status", "null", {{{"tree", "gift", "Status"}, "1"}}, WriteOutcome::Taken},
+      {"status", "3", {{{"tree", "a/b"}, "1"}}, WriteOutcome::Refused},
+  };
+  for (const auto& [key, json, expected, outcome] : cases) {
+    EXPECT_EQ(writeIf(key, json, expected), outcome) << key << " " << json << " " << expected.back().json;
+  }
+  EXPECT_EQ(Read(cloud->GetReference("tree")).rawJson, R"({"amount":500,"gift":{"Status":1}})");
+
+  NetworkSwitch::Set(false);
+  EXPECT_EQ(writeIf("status", "1", {{status, "null"}}), WriteOutcome::Failed);
+  NetworkSwitch::Set(true);
+  EXPECT_EQ(Read(At("status")).rawJson, "");
+}
+
 // Each way in which either database refuses a write: the writer hears of it, the node keeps its value, and
 // once the database answers again, and the failures have stopped for a while, it says so once.
 class RefusedWrites : public CloudTest, public Mortal {
@@ -318,6 +357,50 @@ TEST_F(RestCloud, ARequestGoesOutOnlyOnceTheOnesAskedBeforeItAreAnswered) {
   EXPECT_THAT(arrived(), ElementsAre("GET /tree/y.json ", "GET /tree.json ", "PUT /tree/y.json 2",
                                      "PUT /tree/y.json 3", "GET /tree/y.json "));
   EXPECT_THAT(reads, ElementsAre("1", R"({"y":1})", "3"));
+}
+
+// With the ETag of its read named in its if-match, a change between the two is seen; a server that answers a
+// conditional request as a plain one still has the read, so only such a change goes unseen there.
+TEST_F(RestCloud, AConditionalWriteNamesItsReadsETagAndHearsOfAChangeInBetween) {
+  UseRest();
+  const auto writeIf = [this](const char* json) {
+    std::optional<WriteOutcome> outcome;
+    At("status").SetRawJsonValueIfAsync(json, {{{"tree", "status"}, "1"}},
+                                        [&outcome](WriteOutcome o) { outcome = o; });
+    RunLoop(0.2, [this] { return !server->requests.empty() && server->requests.back().method != "GET"; });
+    server->tree.Write({"tree", "status"}, "5");
+    server->Release();
+    Wait();
+    return outcome.value();
+  };
+  server->hold = [](const HttpRequest& request) { return request.method != "GET"; };
+  for (const bool plainOnly : {false, true}) {
+    SCOPED_TRACE(plainOnly ? "a server without conditions" : "a server with conditions");
+    server->plainOnly = plainOnly;
+    server->requests.clear();
+    server->tree.Write({"tree", "status"}, "1");
+    EXPECT_EQ(writeIf("2"), plainOnly ? WriteOutcome::Taken : WriteOutcome::Moved);
+    ASSERT_EQ(server->requests.size(), 2);
+    EXPECT_EQ(server->requests[0].Header("x-firebase-etag"), "true");
+    EXPECT_EQ(server->requests[1].Header("if-match"), plainOnly ? "" : LoopbackServer::TagOf("1"));
+    EXPECT_EQ(server->tree.Read({"tree", "status"}), plainOnly ? "2" : "5");
+  }
+
+  // Whether the server would answer the same if asked again.
+  server->hold = nullptr;
+  const std::pair<int, WriteOutcome> answers[] = {{400, WriteOutcome::Refused}, {401, WriteOutcome::Refused},
+                                                  {408, WriteOutcome::Failed},  {429, WriteOutcome::Failed},
+                                                  {500, WriteOutcome::Failed},  {503, WriteOutcome::Failed}};
+  for (const auto& [status, outcome] : answers) {
+    server->tree.Write({"tree", "status"}, "1");
+    server->answer = [this, status](const HttpRequest& request) {
+      return request.method == "GET" ? server->AsDatabase(request) : HttpAnswer{status, R"({"error":"no"})"};
+    };
+    std::optional<WriteOutcome> heard;
+    At("status").SetRawJsonValueIfAsync("2", {{{"tree", "status"}, "1"}}, [&heard](WriteOutcome o) { heard = o; });
+    Wait();
+    EXPECT_EQ(heard, outcome) << status;
+  }
 }
 
 TEST_F(RestCloud, ABadAnswerIsAFailureAndNeverAMissingNode) {

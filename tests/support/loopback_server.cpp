@@ -17,11 +17,27 @@ std::optional<HttpRequest> ParseRequest(const QByteArray& received) {
   const QRegularExpression lengthLine("content-length: (\\d+)", QRegularExpression::CaseInsensitiveOption);
   const QByteArray body = received.mid(headEnd + 4);
   if (body.size() < lengthLine.match(received.left(headEnd)).captured(1).toInt()) return std::nullopt;
-  const QByteArrayList words = received.left(headEnd).split(' ');
-  return HttpRequest{words.value(0).toStdString(), words.value(1).toStdString(), body.toStdString()};
+  const QByteArrayList lines = received.left(headEnd).split('\n');
+  const QByteArrayList words = lines.value(0).split(' ');
+  HttpRequest request{words.value(0).toStdString(), words.value(1).toStdString(), body.toStdString()};
+  for (const QByteArray& line : lines.mid(1)) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0) {
+      request.headers.emplace_back(line.left(colon).trimmed().toLower().toStdString(),
+                                   line.mid(colon + 1).trimmed().toStdString());
+    }
+  }
+  return request;
 }
 
 }  // namespace
+
+std::string HttpRequest::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (key == name) return value;
+  }
+  return {};
+}
 
 LoopbackServer::LoopbackServer()
     : answer([this](const HttpRequest& request) { return AsDatabase(request); }),
@@ -74,13 +90,27 @@ HttpAnswer LoopbackServer::AsDatabase(const HttpRequest& request) {
   for (const QByteArray& key : path.chopped(5).mid(1).split('/')) {
     keys.push_back(QByteArray::fromPercentEncoding(key).toStdString());
   }
+  const auto current = [&] {
+    const std::string node = tree.Read(keys);
+    return node.empty() ? std::string("null") : node;
+  };
+  const auto tagged = [&](int status) {
+    const std::string node = current();
+    return HttpAnswer{status, node, fmt::format("ETag: {}\r\n", TagOf(node))};
+  };
+  const std::string ifMatch = plainOnly ? std::string() : request.Header("if-match");
+  if (request.method != "GET" && !ifMatch.empty() && ifMatch != TagOf(current())) return tagged(412);
   try {
     if (request.method != "GET") tree.Write(keys, request.method == "PUT" ? request.body : "null");
   } catch (const std::invalid_argument&) {
     return {.status = 400, .body = R"({"error":"Invalid data"})"};
   }
-  const std::string node = tree.Read(keys);
-  return {.body = node.empty() ? "null" : node};
+  if (!plainOnly && request.Header("x-firebase-etag") == "true") return tagged(200);
+  return {.body = current()};
+}
+
+std::string LoopbackServer::TagOf(std::string_view node) {
+  return fmt::format("\"{:016x}\"", std::hash<std::string_view>()(node));
 }
 
 }  // namespace bingo::testing

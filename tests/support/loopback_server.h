@@ -19,6 +19,10 @@ struct HttpRequest {
   // With its query, as sent.
   std::string target;
   std::string body;
+  // Names in lower case.
+  std::vector<std::pair<std::string, std::string>> headers;
+
+  std::string Header(std::string_view name) const;
 };
 
 struct HttpAnswer {
@@ -35,8 +39,10 @@ class LoopbackServer {
   ~LoopbackServer();
 
   std::string Url(std::string_view target = {}) const;
-  // What a database that speaks the REST protocol answers from `tree`.
+  // What a database that speaks the REST protocol answers from `tree`: with an ETag when a read asks for
+  // one, and 412 to a write whose if-match no longer holds, unless `plainOnly`.
   HttpAnswer AsDatabase(const HttpRequest& request);
+  static std::string TagOf(std::string_view node);
 
   // Answers what it holds, in the order it came, as `answer` would now: a held read sees the writes that
   // arrived after it, as on a server that answers out of order.
@@ -48,6 +54,8 @@ class LoopbackServer {
   std::function<bool(const HttpRequest&)> hold;
   std::vector<HttpRequest> requests;
   JsonTreeFile tree{":memory:"};
+  // As a server that answers a conditional request as a plain one.
+  bool plainOnly = false;
 
  private:
   struct Held {

@@ -15,10 +15,21 @@ using nlohmann::json;
 constexpr double kSecondsToFinishWrites = 2;
 constexpr std::string_view kUnanswered = "the server has not answered since a request timed out";
 
+// The answer to an if-match that no longer holds.
+constexpr int kChangedSinceRead = 412;
+
 // One node lies on the other's path, so that their order matters.
 bool Nested(const CloudPath& a, const CloudPath& b) {
   return std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())),
                     b.begin());
+}
+
+// A client's fault other than time: asked again, the server would answer the same.
+WriteOutcome OutcomeOf(const WebResponse& response) {
+  if (response.error.empty()) return WriteOutcome::Taken;
+  const bool forGood =
+      response.status >= 400 && response.status < 500 && response.status != 408 && response.status != 429;
+  return forGood ? WriteOutcome::Refused : WriteOutcome::Failed;
 }
 
 std::string Escaped(const std::string& text) {
@@ -61,17 +72,32 @@ void RestCloudDatabase::Read(const CloudPath& path, SnapshotCallback done) {
   SendQueued();
 }
 
+bool RestCloudDatabase::Touches(const Operation& operation, const CloudPath& path) {
+  return Nested(operation.path, path) ||
+         std::ranges::any_of(operation.expected,
+                             [&path](const CloudExpectation& expected) { return Nested(expected.path, path); });
+}
+
 void RestCloudDatabase::Write(const CloudPath& path, std::string json, WriteCallback done) {
   // Only when nothing asked since touches the node may a queued write to it take the new value: a read in
   // between must see the older one, and a write around it must not come to follow this one.
   const auto last = std::find_if(queue_.rbegin(), queue_.rend(),
-                                 [&path](const Operation& queued) { return Nested(queued.path, path); });
-  if (last != queue_.rend() && !last->done && last->path == path) {
+                                 [&path](const Operation& queued) { return Touches(queued, path); });
+  if (last != queue_.rend() && !last->done && !last->decided && last->path == path) {
     last->json = std::move(json);
     last->written.push_back(std::move(done));
     return;
   }
-  queue_.push_back({.path = path, .json = std::move(json), .written = {std::move(done)}});
+  Enqueue({.path = path, .json = std::move(json), .written = {std::move(done)}});
+}
+
+void RestCloudDatabase::WriteIf(const CloudPath& path, std::string json, std::vector<CloudExpectation> expected,
+                                ConditionalWriteCallback done) {
+  Enqueue({.path = path, .json = std::move(json), .decided = std::move(done), .expected = std::move(expected)});
+}
+
+void RestCloudDatabase::Enqueue(Operation operation) {
+  queue_.push_back(std::move(operation));
   SendQueued();
 }
 
@@ -89,16 +115,11 @@ void RestCloudDatabase::SendQueued() {
 }
 
 void RestCloudDatabase::Send(const Operation& operation) {
-  WebRequest request = RequestFor(operation.path);
-  if (!operation.done) {
-    request.method = operation.json == "null" ? "DELETE" : "PUT";
-    if (request.method == "PUT") request.body = operation.json;
-    writing_ = true;
-  }
   ++inFlight_;
+  if (!operation.done) writing_ = true;
+  if (operation.decided) return SendIf(std::make_shared<const Operation>(operation), 0, {});
+  const WebRequest request = operation.done ? RequestFor(operation.path) : WriteRequest(operation);
   web_.Send(request, [this, operation](const WebResponse& response) {
-    --inFlight_;
-    if (!operation.done) writing_ = false;
     Learn(response);
     if (!operation.done && response.error.empty()) {
       Report(operation, true);
@@ -109,12 +130,54 @@ void RestCloudDatabase::Send(const Operation& operation) {
     } else {
       MainThread::Post([done = operation.done, snapshot] { done(snapshot); });
     }
-    if (response.timedOut) {
-      for (const Operation& queued : queue_) Fail(queued, kUnanswered);
-      queue_.clear();
-    }
-    SendQueued();
+    Finished(operation, response);
   });
+}
+
+void RestCloudDatabase::SendIf(std::shared_ptr<const Operation> write, std::size_t next, std::string tag) {
+  if (next == write->expected.size()) {
+    WebRequest request = WriteRequest(*write);
+    // A server that offers no ETags, or ignores them, still has had the check just before.
+    if (!tag.empty()) request.headers.emplace_back("if-match", std::move(tag));
+    return web_.Send(request, [this, write](const WebResponse& response) {
+      Learn(response);
+      Decide(*write, response.status == kChangedSinceRead ? WriteOutcome::Moved : OutcomeOf(response), response);
+    });
+  }
+  const CloudExpectation& expectation = write->expected[next];
+  WebRequest request = RequestFor(expectation.path);
+  const bool tagged = expectation.path == write->path;
+  if (tagged) request.headers.emplace_back("X-Firebase-ETag", "true");
+  web_.Send(request, [this, write, next, tagged, tag = std::move(tag)](const WebResponse& response) {
+    Learn(response);
+    const DataSnapshot snapshot = SnapshotOf(response);
+    if (snapshot.failed) {
+      return Decide(*write, response.error.empty() ? WriteOutcome::Failed : OutcomeOf(response), response);
+    }
+    if (!HoldsJson(snapshot.rawJson, write->expected[next].json)) {
+      return Decide(*write, WriteOutcome::Moved, response);
+    }
+    SendIf(write, next + 1, tagged ? response.Header("etag") : tag);
+  });
+}
+
+void RestCloudDatabase::Decide(const Operation& write, WriteOutcome outcome, const WebResponse& response) {
+  if (outcome == WriteOutcome::Failed) {
+    Fail(write, response.error.empty() ? "the answer is not a node" : response.error);
+  } else {
+    MainThread::Post([done = write.decided, outcome] { done(outcome); });
+  }
+  Finished(write, response);
+}
+
+void RestCloudDatabase::Finished(const Operation& operation, const WebResponse& response) {
+  --inFlight_;
+  if (!operation.done) writing_ = false;
+  if (response.timedOut) {
+    for (const Operation& queued : queue_) Fail(queued, kUnanswered);
+    queue_.clear();
+  }
+  SendQueued();
 }
 
 void RestCloudDatabase::Learn(const WebResponse& response) {
@@ -129,6 +192,11 @@ void RestCloudDatabase::Learn(const WebResponse& response) {
 }
 
 void RestCloudDatabase::Fail(const Operation& operation, std::string_view reason) {
+  if (operation.decided) {
+    Log::Warning("Cloud write of {} failed: {}", operation.path.back(), reason);
+    MainThread::Post([done = operation.decided] { done(WriteOutcome::Failed); });
+    return;
+  }
   if (!operation.done) {
     Log::Warning("Cloud write of {} failed: {}", operation.path.back(), reason);
     return Report(operation, false);
@@ -139,6 +207,13 @@ void RestCloudDatabase::Fail(const Operation& operation, std::string_view reason
 
 void RestCloudDatabase::Report(const Operation& write, bool taken) {
   for (const WriteCallback& done : write.written) MainThread::Post([done, taken] { done(taken); });
+}
+
+WebRequest RestCloudDatabase::WriteRequest(const Operation& write) const {
+  WebRequest request = RequestFor(write.path);
+  request.method = write.json == "null" ? "DELETE" : "PUT";
+  if (request.method == "PUT") request.body = write.json;
+  return request;
 }
 
 WebRequest RestCloudDatabase::RequestFor(const CloudPath& path) const {

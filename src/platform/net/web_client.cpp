@@ -30,6 +30,13 @@ std::string Describe(const QNetworkReply& reply, int status) {
 
 }  // namespace
 
+std::string WebResponse::Header(std::string_view name) const {
+  for (const auto& [key, value] : headers) {
+    if (key == name) return value;
+  }
+  return {};
+}
+
 bool IsWebAddress(std::string_view url) {
   const QUrl parsed = UrlOf(url);
   return parsed.isValid() && !parsed.host().isEmpty() &&
@@ -58,6 +65,9 @@ void WebClient::Send(const WebRequest& request, std::function<void(const WebResp
                                                                   ? QNetworkRequest::NoLessSafeRedirectPolicy
                                                                   : QNetworkRequest::ManualRedirectPolicy);
   if (!request.body.empty()) head.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+  for (const auto& [name, value] : request.headers) {
+    head.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+  }
   QNetworkReply* reply = request.method == "GET"
                              ? manager_->get(head)
                              : manager_->sendCustomRequest(head, QByteArray::fromStdString(request.method),
@@ -82,6 +92,9 @@ void WebClient::Send(const WebRequest& request, std::function<void(const WebResp
       reply, &QNetworkReply::finished, manager_.get(),
       [reply, response, done, work = std::make_shared<std::optional<WorkInFlight>>(std::in_place)] {
         response->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        for (const auto& [name, value] : reply->rawHeaderPairs()) {
+          response->headers.emplace_back(name.toLower().toStdString(), value.toStdString());
+        }
         if (response->error.empty()) response->error = Describe(*reply, response->status);
         reply->deleteLater();
         done(*response);

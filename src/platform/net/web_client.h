@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -15,6 +17,7 @@ struct WebRequest {
   std::string url;
   // Sent as JSON.
   std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
   double timeout = 10;
   std::size_t sizeLimit = 8 << 20;
   bool followRedirects = true;
@@ -24,9 +27,14 @@ struct WebResponse {
   // 0 when no answer came.
   int status = 0;
   std::string body;
+  // Names in lower case.
+  std::vector<std::pair<std::string, std::string>> headers;
   // Empty on success. It never holds the address, which may carry a secret.
   std::string error;
   bool timedOut = false;
+
+  // Empty when the answer has none; `name` in lower case.
+  std::string Header(std::string_view name) const;
 };
 
 // An absolute http or https address.

@@ -36,6 +36,12 @@ bool IsValidCloudKey(std::string_view key) {
   return !key.empty() && key.size() <= kLongestKey && std::none_of(key.begin(), key.end(), forbidden);
 }
 
+bool HoldsJson(std::string_view rawJson, std::string_view expected) {
+  const auto held = rawJson.empty() ? nlohmann::json() : nlohmann::json::parse(rawJson, nullptr, false);
+  const auto wanted = nlohmann::json::parse(expected, nullptr, false);
+  return !held.is_discarded() && !wanted.is_discarded() && held == wanted;
+}
+
 std::string_view NameOf(DependencyStatus status) {
   return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
 }
@@ -92,6 +98,20 @@ void DatabaseReference::RemoveValueAsync(WriteCallback done) const {
   SetRawJsonValueAsync("null", std::move(done));
 }
 
+void DatabaseReference::SetRawJsonValueIfAsync(std::string_view json, std::vector<CloudExpectation> expected,
+                                               ConditionalWriteCallback done) const {
+  const bool valid = std::ranges::all_of(expected, [](const CloudExpectation& expectation) {
+    return !expectation.path.empty() && std::ranges::all_of(expectation.path, IsValidCloudKey) &&
+           nlohmann::json::accept(expectation.json);
+  });
+  if (path_ && valid && nlohmann::json::accept(json)) {
+    return database_->WriteIf(*path_, std::string(json), std::move(expected),
+                              database_->Heeding(std::move(done)));
+  }
+  Log::Error("Cloud write refused: its path, its value or what it expects is not valid");
+  MainThread::Post([done = std::move(done)] { done(WriteOutcome::Refused); });
+}
+
 DatabaseReference CloudDatabase::GetReference(std::string_view tree) {
   return DatabaseReference(this, CloudPath()).Child(tree);
 }
@@ -113,6 +133,13 @@ WriteCallback CloudDatabase::Heeding(WriteCallback done) {
   return [this, life = Life(), done = std::move(done)](bool taken) {
     if (!life.expired()) Heard(taken);
     if (done) done(taken);
+  };
+}
+
+ConditionalWriteCallback CloudDatabase::Heeding(ConditionalWriteCallback done) {
+  return [this, life = Life(), done = std::move(done)](WriteOutcome outcome) {
+    if (!life.expired()) Heard(outcome != WriteOutcome::Failed);
+    done(outcome);
   };
 }
 

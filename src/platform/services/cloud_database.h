@@ -39,6 +39,28 @@ using SnapshotCallback = std::function<void(const DataSnapshot&)>;
 // Whether the database took a write: false for one that it refused or never answered.
 using WriteCallback = std::function<void(bool taken)>;
 
+// What a node must hold for a conditional write to go out: JSON text, "null" for no node.
+struct CloudExpectation {
+  CloudPath path;
+  std::string json;
+};
+
+// How a conditional write went.
+enum class WriteOutcome {
+  Taken,
+  // A node did not hold what was expected, so nothing was written.
+  Moved,
+  // No answer, or one that may be different later.
+  Failed,
+  // The database refuses this write for good: asked again, it would answer the same. Unlike a failure it
+  // is not logged there, so that the caller may say it once.
+  Refused,
+};
+using ConditionalWriteCallback = std::function<void(WriteOutcome)>;
+
+// Whether a node's JSON text (empty for no node) is the expected JSON, as values: 1 and 1.0 are one.
+bool HoldsJson(std::string_view rawJson, std::string_view expected);
+
 class CloudDatabase;
 
 // Names a node. One made with a key that is not valid names nothing: its reads fail and its writes are
@@ -58,6 +80,10 @@ class DatabaseReference {
   void SetTextAsync(std::string_view text, WriteCallback done = {}) const;
   void SetNumberAsync(std::int64_t number, WriteCallback done = {}) const;
   void RemoveValueAsync(WriteCallback done = {}) const;
+  // Only while every expected node holds its value, checked and written as one step where the database
+  // can; one that cannot still checks first, so only a change in between goes unseen.
+  void SetRawJsonValueIfAsync(std::string_view json, std::vector<CloudExpectation> expected,
+                              ConditionalWriteCallback done) const;
 
  private:
   friend class CloudDatabase;
@@ -92,6 +118,9 @@ class CloudDatabase : public Mortal {
   virtual void Read(const CloudPath& path, SnapshotCallback done) = 0;
   // `json` is well-formed; "null" removes the node. `done` must hear once whether the write was taken.
   virtual void Write(const CloudPath& path, std::string json, WriteCallback done) = 0;
+  // The same, and the expectations' paths are valid. `done` must hear once how the write went.
+  virtual void WriteIf(const CloudPath& path, std::string json, std::vector<CloudExpectation> expected,
+                       ConditionalWriteCallback done) = 0;
 
  private:
   friend class DatabaseReference;
@@ -99,6 +128,7 @@ class CloudDatabase : public Mortal {
   // Passes the answer on, after learning from it whether the database answers.
   SnapshotCallback Heeding(SnapshotCallback done);
   WriteCallback Heeding(WriteCallback done);
+  ConditionalWriteCallback Heeding(ConditionalWriteCallback done);
   void Heard(bool answered);
 
   std::string lastPushKey_;

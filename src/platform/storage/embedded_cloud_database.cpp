@@ -31,4 +31,21 @@ void EmbeddedCloudDatabase::Write(const CloudPath& path, std::string json, Write
   MainThread::Post([done = std::move(done), taken] { done(taken); });
 }
 
+void EmbeddedCloudDatabase::WriteIf(const CloudPath& path, std::string json,
+                                    std::vector<CloudExpectation> expected, ConditionalWriteCallback done) {
+  WriteOutcome outcome = WriteOutcome::Failed;
+  try {
+    if (!NetworkSwitch::IsOn()) {
+      Log::Warning("Cloud write of {} failed: no network", path.back());
+    } else {
+      outcome = tree_->WriteIf(path, json, expected) ? WriteOutcome::Taken : WriteOutcome::Moved;
+    }
+  } catch (const std::invalid_argument&) {
+    outcome = WriteOutcome::Refused;
+  } catch (const std::exception& error) {
+    Log::Error("Cloud write of {} failed: {}", path.back(), error.what());
+  }
+  MainThread::Post([done = std::move(done), outcome] { done(outcome); });
+}
+
 }  // namespace bingo::inline platform

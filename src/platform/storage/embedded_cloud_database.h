@@ -19,6 +19,8 @@ class EmbeddedCloudDatabase : public CloudDatabase {
  protected:
   void Read(const CloudPath& path, SnapshotCallback done) override;
   void Write(const CloudPath& path, std::string json, WriteCallback done) override;
+  void WriteIf(const CloudPath& path, std::string json, std::vector<CloudExpectation> expected,
+               ConditionalWriteCallback done) override;
 
  private:
   std::shared_ptr<JsonTreeFile> tree_;

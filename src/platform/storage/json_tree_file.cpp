@@ -1,5 +1,6 @@
 #include "platform/storage/json_tree_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -117,6 +118,18 @@ std::string JsonTreeFile::Read(const CloudPath& path) const {
 
 void JsonTreeFile::Write(const CloudPath& path, std::string_view json) {
   InTransaction(*database_, [&] { Replace(path, json); });
+}
+
+bool JsonTreeFile::WriteIf(const CloudPath& path, std::string_view json,
+                           const std::vector<CloudExpectation>& expected) {
+  bool holds = false;
+  InTransaction(*database_, [&] {
+    holds = std::ranges::all_of(expected, [this](const CloudExpectation& expectation) {
+      return HoldsJson(Read(expectation.path), expectation.json);
+    });
+    if (holds) Replace(path, json);
+  });
+  return holds;
 }
 
 void JsonTreeFile::Replace(const CloudPath& path, std::string_view text) {

@@ -20,6 +20,9 @@ class JsonTreeFile {
   std::string Read(const CloudPath& path) const;
   // Replaces the node, or changes nothing; throws std::invalid_argument for what the tree cannot hold.
   void Write(const CloudPath& path, std::string_view json);
+  // The same, in one transaction with the check that each expected node holds its value; false when one
+  // does not, and then nothing changes.
+  bool WriteIf(const CloudPath& path, std::string_view json, const std::vector<CloudExpectation>& expected);
 
  private:
   void Open(const std::string& file, const std::map<std::string, std::string>& seed);
