@@ -1,6 +1,7 @@
 #include "core/config/offer_config.h"
 #include "core/menu/menu.h"
 #include "flows/online_flow_test.h"
+#include "online/cloud/cloud_write_queue.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
 #include "platform/services/network_switch.h"
@@ -333,6 +334,53 @@ TEST_P(RefusedGrantWrites, AnOperatorsGrantAppliesOnce) {
   StartOnMap();
   EXPECT_EQ(Player().Coins, 2000) << "the same amount, granted anew";
   EXPECT_EQ(Player().Gems, 22);
+}
+
+// While the start's clearing of a 500 grant waits, the operator grants 700: the clearing, no longer the
+// grant's, is settled, and the next start gives the 700.
+TEST_P(RefusedGrantWrites, AGrantMadeWhileTheClearingOfAnotherWaitsIsGivenAtTheNextStart) {
+  PrepareDevice("phone", Veteran(kGuest));
+  Tree().Write({"guest_users", kGuest},
+               Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2}, {"AmountOfCoinsGivenByAdmin", 500}}).dump());
+  LaunchRefusing("guest_users");
+  if (IsSkipped()) return;
+  WaitForScene("Map");
+  EXPECT_EQ(Player().Coins, 1500);
+  game->Wait(2);
+
+  LiftRefusal();
+  Tree().Write({"guest_users", kGuest, "AmountOfCoinsGivenByAdmin"}, "700");
+  WaitUntil("the clearing to be settled", [&] { return Player().pendingCloudWrites.empty(); },
+            online::CloudWriteQueue::kLastRetrySeconds + 5);
+  EXPECT_EQ(std::pair(Grant("TypeOfCoinCurrencySupport"), Grant("AmountOfCoinsGivenByAdmin")), std::pair(json(2), json(700)));
+  StartOnMap();
+  EXPECT_EQ(Player().Coins, 2200);
+}
+
+// The start's clearing of the grant's mode is refused, while its upload of the whole record, which carries
+// the grant cleared, goes through: the grant is done, and the same amount granted again is a new one.
+TEST_F(Accounts, AGrantThatTheRecordsUploadClearedIsDone) {
+  UseCloud(CloudRefusal::ServerError);
+  PrepareDevice("phone", Veteran(kGuest));
+  const auto grant = [this] {
+    server->tree.Write({"guest_users", kGuest, "TypeOfCoinCurrencySupport"}, "2");
+    server->tree.Write({"guest_users", kGuest, "AmountOfCoinsGivenByAdmin"}, "500");
+  };
+  server->tree.Write({"guest_users", kGuest}, Veteran(kGuest).dump());
+  grant();
+  server->answer = [this](const HttpRequest& request) {
+    if (request.target.starts_with("/guest_users/" + kGuest + "/TypeOfCoinCurrencySupport")) return HttpAnswer{500};
+    return server->AsDatabase(request);
+  };
+  for (const int coins : {1500, 2000}) {
+    StartOnMap();
+    EXPECT_EQ(Player().Coins, coins);
+    WaitUntil("the upload", [&] { return CloudNode({"guest_users", kGuest, "Coins"}) == coins; });
+    EXPECT_EQ(CloudNode({"guest_users", kGuest, "TypeOfCoinCurrencySupport"}), 0);
+    game->Wait(1);
+    Quit();
+    grant();
+  }
 }
 
 class BadServer : public Accounts {

@@ -1,4 +1,5 @@
 #include "flows/online_flow_test.h"
+#include "online/cloud/cloud_write_queue.h"
 #include "online/gifts/gift_protocol.h"
 #include "online/gifts/my_request_item.h"
 #include "online/gifts/request_to_me_item.h"
@@ -249,6 +250,55 @@ TEST_P(RefusedGiftWrites, AGrantedGiftIsCollectedOnce) {
   EXPECT_TRUE(log.Contains("A cloud write that waited went through: request_by_me/100001/g/Status"));
 }
 
+// However many are paid while the cloud refuses their writes, each is remembered until the cloud has it.
+TEST_P(RefusedGiftWrites, EveryOneOfManyGiftsIsCollectedOnce) {
+  constexpr int kGifts = 105;
+  for (int gift = 0; gift < kGifts; ++gift) Put({"request_by_me", kHazel}, fmt::format("g{:03}", gift), "Coins", 0, 1);
+  PlayRefusing(kHazel, "request_by_me");
+  if (IsSkipped()) return;
+  OpenGifts("MyRequestsTab");
+  for (int row = 1; row <= kGifts; ++row) {
+    Tap(fmt::format("MyRequestItem[{}]/Granted/Collect", row));
+    game->Wait(0.6);
+  }
+  EXPECT_EQ(StoredRecord()["Coins"], 1000 + 100 * kGifts);
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 1 ? "after a restart" : "on a visit");
+    visit == 1 ? PlayRefusing(kHazel, "request_by_me") : CloseGifts();
+    OpenGifts("MyRequestsTab");
+    EXPECT_TRUE(game->Sees(fmt::format("MyRequestItem[{}]", kGifts)));
+    EXPECT_FALSE(game->Sees("Granted/Collect"));
+    EXPECT_EQ(StoredRecord()["Coins"], 1000 + 100 * kGifts);
+  }
+
+  // Once the cloud has them all, the record forgets them.
+  LiftRefusal();
+  CloseGifts();
+  WaitUntil("the cloud to take the writes", [&] { return Player().pendingCloudWrites.empty(); }, 400);
+  OpenGifts("MyRequestsTab");
+  EXPECT_FALSE(game->Sees("Granted/Collect"));
+  EXPECT_EQ(CloudNode({"request_by_me", kHazel, "g000", "Status"}), 2);
+  EXPECT_TRUE(Player().collectedGifts.empty());
+}
+
+// The queue goes on its own once the cloud is back, however idle the game.
+TEST_P(RefusedGiftWrites, AGiftCollectedInAnOutageIsMarkedWhileTheGameStaysOnTheMap) {
+  const CloudPath status{"request_by_me", kHazel, "g", "Status"};
+  Put({"request_by_me", kHazel}, "g", "Coins", 2, 1);
+  PlayRefusing(kHazel, "request_by_me");
+  if (IsSkipped()) return;
+  OpenGifts("MyRequestsTab");
+  Tap("Collect");
+  game->Wait(1);
+  CloseGifts();
+  game->Wait(60);
+  LiftRefusal();
+  WaitUntil("the cloud to take the write", [&] { return CloudNode(status) == 2; },
+            online::CloudWriteQueue::kLastRetrySeconds + 5);
+  EXPECT_EQ(Scene::Name(), "Map");
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
+}
+
 // A gift given back is charged at the tap, so its one write waits with the charge until the cloud takes it.
 TEST_P(RefusedGiftWrites, AGiftGivenBackReachesTheFriendOnceTheCloudTakesItsWrite) {
   Put({"request_by_me", kHazel}, "g", "Coins", 2, 2);
@@ -338,6 +388,83 @@ TEST_P(RefusedGiveWrites, ARequestIsGivenOnceAndReachesTheAskerOnceTheCloudTakes
   EXPECT_EQ(game->Text("MyRequestItem/Name"), "Hazel Hopper gave you 250 Coins");
   Tap("Collect");
   EXPECT_EQ(StoredRecord()["Coins"], 1250);
+}
+
+// A give whose answer was lost on the way goes out again at the next start, but only while the friend's
+// copy still holds what it replaces: sent over the friend's collect, it would offer the gift anew.
+struct LostAnswer {
+  const char* what;
+  bool plainServer;
+};
+
+void PrintTo(const LostAnswer& lost, std::ostream* out) {
+  *out << lost.what << (lost.plainServer ? " to a server without conditions" : "");
+}
+
+class LostGiveAnswers : public Gifts, public ::testing::WithParamInterface<LostAnswer> {
+ protected:
+  LostGiveAnswers() {
+    UseCloud(CloudRefusal::ServerError);
+    server->plainOnly = GetParam().plainServer;
+  }
+
+  // The cloud takes the writes to Bao's list and answers as if it had not.
+  void LoseAnswers() {
+    server->answer = [this](const HttpRequest& request) {
+      const HttpAnswer answer = server->AsDatabase(request);
+      const bool lost = request.method != "GET" && request.target.starts_with("/request_by_me/" + kBao + "/");
+      return lost ? HttpAnswer{500, R"({"error":"lost"})"} : answer;
+    };
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, LostGiveAnswers,
+                         ::testing::Values(LostAnswer{"Give", false}, LostAnswer{"GiveBack", false},
+                                           LostAnswer{"Give", true}, LostAnswer{"GiveBack", true}),
+                         [](const auto& info) {
+                           return std::string(info.param.what) + (info.param.plainServer ? "ToAPlainServer" : "");
+                         });
+
+TEST_P(LostGiveAnswers, AreSentAgainOnlyWhileTheFriendsCopyHoldsWhatTheyReplace) {
+  const bool give = std::string_view(GetParam().what) == "Give";
+  if (give) {
+    Tree().Write({"request_to_me", kHazel, "g"}, online::GiftRequest{"g", kBao, "Bao Bamboo", "Coins", 1}.ToJson());
+    Tree().Write({"request_by_me", kBao, "g"}, online::GiftRequest{"g", kHazel, "Hazel Hopper", "Coins", 1}.ToJson());
+  } else {
+    Put({"request_by_me", kHazel}, "g", "Coins", 1, 2);
+  }
+  SwitchToDevice(kHazel);
+  Launch();
+  LoseAnswers();
+  WaitForScene("Map");
+  OpenGifts(give ? "RequestsToMeTab" : "MyRequestsTab");
+  Tap(give ? "Give" : "GiveBack");
+  SendNotice("Hazel Hopper gave you 250 Coins");
+  game->Wait(1);
+  EXPECT_EQ(StoredRecord()["Coins"], 750);
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"].size(), 1u) << "an answer lost is no answer";
+  Quit();
+
+  LiftRefusal();
+  PlayAs(kBao);
+  OpenGifts("MyRequestsTab");
+  Tap("Collect");
+  game->Wait(1);
+  EXPECT_EQ(StoredRecord()["Coins"], 1250);
+  const json collected = CloudNode({"request_by_me", kBao});
+
+  PlayAs(kHazel);
+  WaitUntil("the write to be settled", [&] { return StoredRecord()["pendingCloudWrites"].empty(); });
+  EXPECT_EQ(CloudNode({"request_by_me", kBao}), collected);
+  EXPECT_TRUE(log.Contains("is settled: its node holds what it would replace no more"));
+
+  // Bao's reinstall finds the gift collected.
+  PrepareDevice(kBao, Veteran(kBao), kBao);
+  StartOnMap();
+  OpenGifts("MyRequestsTab");
+  EXPECT_TRUE(game->Sees("MyRequestItem/Collected"));
+  EXPECT_FALSE(game->Sees("Collect"));
+  EXPECT_EQ(Player().Coins, 1000);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/record/player_profile.h"
+#include "online/cloud/payment_writes.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/log.h"
 
 namespace bingo::online {
@@ -20,8 +23,15 @@ struct Sender {
   // The database whose recoveries resend the queue.
   const CloudDatabase* heard = nullptr;
   std::weak_ptr<void> heardLife;
-  // Added in this run and not refused yet: one of these that goes through at once has not waited.
+  // Added in this run and neither refused nor held back yet: one of these that goes through has not waited.
   std::vector<PendingCloudWrite> fresh;
+  // Those that the cloud did not take in this pass: the writes to their nodes wait behind them.
+  std::vector<PendingCloudWrite> held;
+  // Refused for good in this run, and said so.
+  std::vector<PendingCloudWrite> refused;
+  // When the next pass is due, after one that left writes waiting; below 0 for none.
+  double retryAt = -1;
+  double delay = CloudWriteQueue::kFirstRetrySeconds;
 };
 
 RunLocal<Sender> sender;
@@ -46,27 +56,123 @@ bool Forget(std::vector<PendingCloudWrite>& writes, const PendingCloudWrite& wri
   return true;
 }
 
+bool Within(const std::vector<PendingCloudWrite>& writes, const PendingCloudWrite& write) {
+  return std::ranges::find(writes, write) != writes.end();
+}
+
 void ListenTo(CloudDatabase& cloud) {
   Sender& state = sender.get();
   if (state.heard == &cloud && !state.heardLife.expired()) return;
   state.heard = &cloud;
   state.heardLife = cloud.Life();
-  cloud.AnswersAgain.Add(&cloud, [] { CloudWriteQueue::Send(); });
+  cloud.AnswersAgain.Add(&cloud, [] {
+    sender->delay = CloudWriteQueue::kFirstRetrySeconds;
+    CloudWriteQueue::Send();
+  });
 }
 
-void OnAnswer(const std::shared_ptr<PlayerProfile>& record, const PendingCloudWrite& write, bool taken) {
+void Save(const std::shared_ptr<PlayerProfile>& record) {
+  if (record == PlayerProfile::Instance.Share()) PlayerProfile::SaveUserToMemory();
+}
+
+// What no database could take, or no payment makes, would keep the writes behind it waiting for good.
+void DropWhatCannotGo(PlayerProfile& record) {
+  std::erase_if(record.pendingCloudWrites, [&record](const PendingCloudWrite& write) {
+    if (!CanBeSent(write)) {
+      Log::Error("A queued cloud write to {} cannot be sent; it is dropped", Named(write.path));
+    } else if (!WhatItReplaces(record, write)) {
+      Log::Error("A queued cloud write to {} is none that a payment makes; it is dropped", Named(write.path));
+    } else {
+      return false;
+    }
+    return true;
+  });
+}
+
+struct Sendable {
+  PendingCloudWrite write;
+  std::vector<CloudExpectation> expected;
+};
+
+// The first that waits behind none that the cloud has not taken in this pass.
+std::optional<Sendable> NextToSend(const PlayerProfile& record) {
+  for (const PendingCloudWrite& write : record.pendingCloudWrites) {
+    std::vector<CloudExpectation> expected = *WhatItReplaces(record, write);
+    const auto behind = [&write, &expected](const PendingCloudWrite& held) {
+      return Nested(held.path, write.path) || std::ranges::any_of(expected, [&held](const CloudExpectation& e) {
+               return Nested(held.path, e.path);
+             });
+    };
+    if (std::ranges::none_of(sender->held, behind)) return Sendable{write, std::move(expected)};
+    Forget(sender->fresh, write);
+  }
+  return std::nullopt;
+}
+
+void EndPass(const PlayerProfile& record) {
   Sender& state = sender.get();
-  state.sendingOn.reset();
-  if (!taken) {
-    // The database has logged the refusal. Whatever is queued now has waited.
-    state.fresh.clear();
+  state.held.clear();
+  if (record.pendingCloudWrites.empty()) {
+    state.retryAt = -1;
+    state.delay = CloudWriteQueue::kFirstRetrySeconds;
     return;
   }
-  const bool waited = !Forget(state.fresh, write);
-  Forget(record->pendingCloudWrites, write);
-  if (waited) Log::Info("A cloud write that waited went through: {}", Named(write.path));
-  if (record == PlayerProfile::Instance.Share()) PlayerProfile::SaveUserToMemory();
-  CloudWriteQueue::Send();
+  state.retryAt = Time::RealNow() + state.delay;
+  state.delay = std::min(2 * state.delay, CloudWriteQueue::kLastRetrySeconds);
+}
+
+void SendNext(CloudDatabase& cloud, const std::shared_ptr<PlayerProfile>& record);
+
+void OnAnswer(const std::shared_ptr<PlayerProfile>& record, const PendingCloudWrite& write, WriteOutcome outcome) {
+  Sender& state = sender.get();
+  state.sendingOn.reset();
+  switch (outcome) {
+    case WriteOutcome::Taken:
+      if (!Forget(state.fresh, write)) Log::Info("A cloud write that waited went through: {}", Named(write.path));
+      break;
+    case WriteOutcome::Moved:
+      Forget(state.fresh, write);
+      Log::Info("A queued cloud write to {} is settled: its node holds what it would replace no more",
+                Named(write.path));
+      break;
+    case WriteOutcome::Refused:
+      if (!Within(state.refused, write)) {
+        Log::Warning("The cloud refuses the write to {}; it waits and is tried again later", Named(write.path));
+        state.refused.push_back(write);
+      }
+      Forget(state.fresh, write);
+      state.held.push_back(write);
+      break;
+    case WriteOutcome::Failed:
+      // The database has logged it. Such a cloud takes no other write now either: asking it for each, with a
+      // time-out apiece, would keep the pass going for minutes.
+      state.fresh.clear();
+      return EndPass(*record);
+  }
+  if (outcome == WriteOutcome::Taken || outcome == WriteOutcome::Moved) {
+    Forget(state.refused, write);
+    Forget(record->pendingCloudWrites, write);
+    state.delay = CloudWriteQueue::kFirstRetrySeconds;
+    Save(record);
+  }
+  CloudDatabase* cloud = TryService<CloudDatabase>();
+  const std::shared_ptr<PlayerProfile> current = PlayerProfile::Instance.Share();
+  if (!cloud || !current) return;
+  // A pass for another record starts afresh.
+  if (current != record) state.held.clear();
+  SendNext(*cloud, current);
+}
+
+void SendNext(CloudDatabase& cloud, const std::shared_ptr<PlayerProfile>& record) {
+  const std::size_t before = record->pendingCloudWrites.size();
+  DropWhatCannotGo(*record);
+  if (record->pendingCloudWrites.size() != before) Save(record);
+  std::optional<Sendable> next = NextToSend(*record);
+  if (!next) return EndPass(*record);
+  sender->sendingOn = cloud.Life();
+  cloud.At(next->write.path)
+      .SetRawJsonValueIfAsync(next->write.value, std::move(next->expected),
+                              [record, write = next->write](WriteOutcome outcome) { OnAnswer(record, write, outcome); });
 }
 
 }  // namespace
@@ -93,17 +199,35 @@ void CloudWriteQueue::Send() {
   if (!cloud || !record) return;
   ListenTo(*cloud);
   if (!sender->sendingOn.expired()) return;
-  std::vector<PendingCloudWrite>& writes = record->pendingCloudWrites;
-  while (!writes.empty() && !CanBeSent(writes.front())) {
-    Log::Error("A queued cloud write to {} cannot be sent; it is dropped", Named(writes.front().path));
-    writes.erase(writes.begin());
+  sender->held.clear();
+  sender->retryAt = -1;
+  SendNext(*cloud, record);
+}
+
+void CloudWriteQueue::SendWhenDue() {
+  if (sender->retryAt >= 0 && Time::RealNow() >= sender->retryAt) Send();
+}
+
+void CloudWriteQueue::Written(const std::shared_ptr<PlayerProfile>& record, const CloudPath& node,
+                              const std::string& json) {
+  const auto copy = nlohmann::json::parse(json, nullptr, false);
+  if (!record || copy.is_discarded()) return;
+  const auto carried = [&node, &copy](const PendingCloudWrite& write) {
+    if (write.path.size() <= node.size() || !std::equal(node.begin(), node.end(), write.path.begin())) {
+      return false;
+    }
+    const nlohmann::json* value = &copy;
+    for (auto key = write.path.begin() + static_cast<std::ptrdiff_t>(node.size()); key != write.path.end();
+         ++key) {
+      if (!value->is_object() || !value->contains(*key)) return false;
+      value = &(*value)[*key];
+    }
+    return HoldsJson(value->dump(), write.value);
+  };
+  if (std::erase_if(record->pendingCloudWrites, carried) > 0) {
+    Log::Info("The record written whole to {} carried writes that waited", Named(node));
+    Save(record);
   }
-  if (writes.empty()) return;
-  const PendingCloudWrite write = writes.front();
-  sender->sendingOn = cloud->Life();
-  cloud->At(write.path).SetRawJsonValueAsync(write.value, [record, write](bool taken) {
-    OnAnswer(record, write, taken);
-  });
 }
 
 }  // namespace bingo::online

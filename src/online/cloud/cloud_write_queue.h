@@ -1,17 +1,25 @@
 // The cloud writes that finish a payment, kept with the payment until the cloud takes them.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/record/player_data.h"
 #include "platform/services/cloud_database.h"
 
+namespace bingo::core {
+class PlayerProfile;
+}
+
 namespace bingo::online {
 
 // The writes wait in the player record, saved together with the balance that they finish, so that neither a
-// refusal nor a kill loses one. They go out one at a time and in their order, each until the cloud takes it:
-// at every start, after each payment and whenever the cloud answers again after a failure. Each sets a value
-// or removes a node, so one that goes out twice does no harm.
+// refusal nor a kill loses one. They go out one at a time and in their order: at every start, after each
+// payment, at once when the cloud answers again after a failure, and, while some wait, again and again
+// after a growing delay. Each goes out only while its nodes hold what it replaces, so that one sent again
+// after its answer was lost undoes nothing newer: one whose node has moved on is settled. Each leaves the
+// queue once the cloud has taken or settled it. One that the cloud refuses for good waits with the rest, and
+// only the writes to the nodes that it writes or expects wait behind it; a failure ends the pass.
 class CloudWriteQueue {
  public:
   // Unless the last one queued for that node is the same. The caller saves the record, then calls Send.
@@ -19,6 +27,16 @@ class CloudWriteQueue {
   static bool Holds(const core::PlayerData& record, const CloudPath& path);
   // What the current record holds, unless one of its writes is under way.
   static void Send();
+  // Once a wait after a failure is over; the cloud client asks every frame.
+  static void SendWhenDue();
+  // The record's writes below `node` whose values `json`, a whole copy written there, carried have reached
+  // the cloud with it. Saves the record when that settles any.
+  static void Written(const std::shared_ptr<core::PlayerProfile>& record, const CloudPath& node,
+                      const std::string& json);
+
+  // The waits after a pass that left writes waiting.
+  static constexpr double kFirstRetrySeconds = 5;
+  static constexpr double kLastRetrySeconds = 300;
 };
 
 }  // namespace bingo::online

@@ -10,6 +10,7 @@
 #include "core/events/event_manager.h"
 #include "core/menu/menu.h"
 #include "core/record/player_profile.h"
+#include "online/cloud/cloud_write_queue.h"
 #include "online/cloud/startup_screen.h"
 #include "online/cloud/version_gate.h"
 #include "online/social/fb_helper.h"
@@ -46,6 +47,8 @@ void FirebaseHelper::Start() {
   DebugLog("Firebase Init Called ");
   StartRoutine(InternetChecker::checkInternetConnection([this](bool online) { Connect(online); }));
 }
+
+void FirebaseHelper::Update() { CloudWriteQueue::SendWhenDue(); }
 
 void FirebaseHelper::Connect(bool online) {
   if (!online) return HandBackToSplash();

@@ -33,6 +33,8 @@ class FirebaseHelper : public Component, public GiftProtocol {
 
  protected:
   void Start() override;
+  // The retries of the cloud writes that finish payments.
+  void Update() override;
 
  private:
   void Connect(bool online);

@@ -13,9 +13,6 @@ namespace {
 
 using core::PlayerProfile;
 
-// A gift is settled in one visit or the next few, so a hundred is ample and keeps the record small.
-constexpr std::size_t kSettledGiftsKept = 100;
-
 // A record that has never had a social account says "none", which must not become a list all guests share.
 std::string MyId() {
   const std::string& id = PlayerProfile::Instance->FBId;
@@ -36,9 +33,24 @@ bool Holds(const std::vector<std::string>& ids, const std::string& id) {
   return std::ranges::find(ids, id) != ids.end();
 }
 
-void Remember(std::vector<std::string>& ids, const std::string& id) {
-  ids.push_back(id);
-  if (ids.size() > kSettledGiftsKept) ids.erase(ids.begin(), ids.end() - kSettledGiftsKept);
+// A write of the gift's own still waits: until the cloud has it, the cloud may offer the gift again.
+bool Waits(const PlayerProfile& record, const std::string& id) {
+  return std::ranges::any_of(record.pendingCloudWrites, [&id](const core::PendingCloudWrite& write) {
+    return write.path.size() >= 3 && write.path[2] == id;
+  });
+}
+
+// The memory of a payment lasts while its writes wait or the cloud still offers the gift, however many.
+// `gifts` are the list as the cloud holds it.
+void ForgetSettled(const std::string& tree, const std::vector<FriendGiftRequest>& gifts) {
+  PlayerProfile& record = *PlayerProfile::Instance;
+  const bool mine = tree == GiftProtocol::REQUEST_BY_ME;
+  const GiftStatus offered = mine ? GiftStatus::Granted : GiftStatus::Pending;
+  std::erase_if(mine ? record.collectedGifts : record.givenGifts, [&](const std::string& id) {
+    return !Waits(record, id) && std::ranges::none_of(gifts, [&](const FriendGiftRequest& gift) {
+             return gift.Gift.GiftId == id && gift.Gift.Status == offered;
+           });
+  });
 }
 
 // The cloud may still offer a gift that the record has settled while its writes wait.
@@ -83,7 +95,7 @@ void AnnounceGift(const GiftRequest& gift, int quantity) {
       fmt::format("{} gave you {} {}", MyName(), quantity, gift.GiftItem), {gift.FriendFbId});
 }
 
-std::vector<FriendGiftRequest> GiftsIn(const DataSnapshot& list, const std::string& tree) {
+std::vector<FriendGiftRequest> GiftsIn(const DataSnapshot& list) {
   std::vector<FriendGiftRequest> gifts;
   if (!list.rawJson.empty()) core::DebugLog("Gift Req Snapshot: {}", list.rawJson);
   for (const std::string& text : list.Children()) {
@@ -94,7 +106,7 @@ std::vector<FriendGiftRequest> GiftsIn(const DataSnapshot& list, const std::stri
       continue;
     }
     const FBFriend* other = FBHelper::Instance->FindFriend(gift->FriendFbId);
-    gifts.push_back({AsSettled(*gift, tree), other ? other->Icon : std::string()});
+    gifts.push_back({*gift, other ? other->Icon : std::string()});
   }
   return gifts;
 }
@@ -124,7 +136,7 @@ bool GiftProtocol::RequestGift(GiftRequest gift) {
 bool GiftProtocol::GrantGiftRequest(const GiftRequest& gift, int quantity) {
   PlayerProfile& record = *PlayerProfile::Instance;
   if (!MayChange(gift, GiftStatus::Pending) || Holds(record.givenGifts, gift.GiftId)) return false;
-  Remember(record.givenGifts, gift.GiftId);
+  record.givenGifts.push_back(gift.GiftId);
   CloudWriteQueue::Add(record, {REQUEST_TO_ME, MyId(), gift.GiftId}, "null");
   QueueStatus(record, gift.FriendFbId, gift.GiftId, GiftStatus::Granted);
   AnnounceGift(gift, quantity);
@@ -134,7 +146,7 @@ bool GiftProtocol::GrantGiftRequest(const GiftRequest& gift, int quantity) {
 bool GiftProtocol::CollectGift(const GiftRequest& gift) {
   PlayerProfile& record = *PlayerProfile::Instance;
   if (!MayChange(gift, GiftStatus::Granted) || Holds(record.collectedGifts, gift.GiftId)) return false;
-  Remember(record.collectedGifts, gift.GiftId);
+  record.collectedGifts.push_back(gift.GiftId);
   QueueStatus(record, MyId(), gift.GiftId, GiftStatus::Collected);
   return true;
 }
@@ -160,7 +172,9 @@ bool GiftProtocol::GiveBackGift(GiftRequest gift, int quantity) {
 void GiftProtocol::LoadGiftRequest(const std::string& request_by) {
   Cloud().GetReference(request_by).Child(MyId()).GetValueAsync([request_by](const DataSnapshot& list) {
     if (list.failed) Log::Warning("Gift request loading failed");
-    const auto gifts = GiftsIn(list, request_by);
+    std::vector<FriendGiftRequest> gifts = GiftsIn(list);
+    if (!list.failed) ForgetSettled(request_by, gifts);
+    for (FriendGiftRequest& gift : gifts) gift.Gift = AsSettled(gift.Gift, request_by);
     FriendGiftRequestLoadEvent.Raise(!gifts.empty(), gifts, request_by);
   });
 }

@@ -1,5 +1,6 @@
 #include "shell/startup/account_loader.h"
 
+#include "online/cloud/cloud_write_queue.h"
 #include "online/cloud/firebase_helper.h"
 #include "online/watchdog/internet_checker.h"
 #include "platform/engine/engine.h"
@@ -158,7 +159,14 @@ void AccountLoader::AddSocialPlayer(const NodeRecord& node) {
 
 DatabaseReference AccountLoader::AccountNode() const { return Cloud().At(AccountPath(account_)); }
 
-void AccountLoader::Upload() const { AccountNode().SetRawJsonValueAsync(PlayerProfile::Instance->ToJson()); }
+// The copy carries the grant cleared: once it is in, the writes that would clear it are done with.
+void AccountLoader::Upload() const {
+  const std::shared_ptr<PlayerProfile> record = PlayerProfile::Instance.Share();
+  const std::string copy = record->ToJson();
+  AccountNode().SetRawJsonValueAsync(copy, [record, copy, node = AccountPath(account_)](bool taken) {
+    if (taken) online::CloudWriteQueue::Written(record, node, copy);
+  });
+}
 
 void AccountLoader::Settle(bool inCloud) {
   busy_ = true;

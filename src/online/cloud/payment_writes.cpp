@@ -1,0 +1,96 @@
+#include "online/cloud/payment_writes.h"
+
+#include <nlohmann/json.hpp>
+
+#include "online/cloud/firebase_helper.h"
+#include "online/gifts/gift_protocol.h"
+
+namespace bingo::online {
+namespace {
+
+using core::AdminGrant;
+using core::PlayerData;
+using Grant = core::Enumerators::CurrencyAdminSupport;
+using nlohmann::json;
+
+// A currency's grant, as the cloud copy of the record names its fields.
+struct GrantFields {
+  const char* mode;
+  const char* amount;
+  AdminGrant PlayerData::*applied;
+};
+
+constexpr GrantFields kGrants[] = {
+    {"TypeOfCoinCurrencySupport", "AmountOfCoinsGivenByAdmin", &PlayerData::appliedCoinGrant},
+    {"TypeOfGemCurrencySupport", "AmountOfGemsGivenByAdmin", &PlayerData::appliedGemGrant},
+};
+
+std::string Text(int number) { return std::to_string(number); }
+
+CloudPath Beside(CloudPath path, const char* key) {
+  path.back() = key;
+  return path;
+}
+
+CloudPath Below(CloudPath path, const char* key) {
+  path.emplace_back(key);
+  return path;
+}
+
+using Expected = std::optional<std::vector<CloudExpectation>>;
+
+// A collect marks the asker's own copy; a grant the asker's copy and removes the giver's; a gift given back
+// is a new copy in the friend's list.
+Expected GiftWrite(const std::string& me, const CloudPath& path, const std::string& text, const json& value) {
+  const bool byMe = path[0] == GiftProtocol::REQUEST_BY_ME;
+  if (path.size() == 4 && byMe && path[3] == "Status") {
+    if (value == 2 && path[1] == me) return {{{path, "1"}}};
+    if (value == 1 && path[1] != me) return {{{path, "0"}}};
+  } else if (path.size() == 3 && path[0] == GiftProtocol::REQUEST_TO_ME && path[1] == me && value.is_null()) {
+    return {{{Below(path, "Status"), "0"}}};
+  } else if (path.size() == 3 && byMe && path[1] != me) {
+    const auto gift = GiftRequest::FromJson(text);
+    if (gift && gift->GiftId == path[2] && gift->FriendFbId == me && gift->Status == GiftStatus::Granted) {
+      return {{{path, "null"}}};
+    }
+  }
+  return std::nullopt;
+}
+
+// The clearing of the grant that the record was given, and of no other: a grant that has moved on since is
+// one that the next start gives. Without an amount, an override has only its mode to tell it by.
+Expected GrantWrite(const PlayerData& record, const CloudPath& path, const json& value) {
+  const bool ownTree = path[0] == FirebaseHelper::GUEST_USERS || path[0] == FirebaseHelper::FB_USERS;
+  if (path.size() != 3 || !ownTree || path[1] != record.UseId || value != 0) return std::nullopt;
+  for (const GrantFields& fields : kGrants) {
+    const AdminGrant& applied = record.*fields.applied;
+    if (applied.mode == Grant::None) continue;
+    const CloudPath mode = Beside(path, fields.mode), amount = Beside(path, fields.amount);
+    if (path.back() == fields.mode) {
+      std::vector<CloudExpectation> expected{{mode, Text(static_cast<int>(applied.mode))}};
+      if (applied.amount != 0) expected.push_back({amount, Text(applied.amount)});
+      return expected;
+    }
+    if (path.back() == fields.amount && applied.mode == Grant::IncrementCurrency) {
+      return {{{amount, Text(applied.amount)}, {mode, "0"}}};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<CloudExpectation>> WhatItReplaces(const PlayerData& record,
+                                                            const core::PendingCloudWrite& write) {
+  const CloudPath& path = write.path;
+  const json value = json::parse(write.value, nullptr, false);
+  if (path.size() < 3 || value.is_discarded()) return std::nullopt;
+  // A record that has never had a social account says "none", which no gift of its own can name.
+  const std::string me = IsValidCloudKey(record.FBId) && record.FBId != "none" ? record.FBId : std::string();
+  if (!me.empty() && (path[0] == GiftProtocol::REQUEST_BY_ME || path[0] == GiftProtocol::REQUEST_TO_ME)) {
+    return GiftWrite(me, path, write.value, value);
+  }
+  return GrantWrite(record, path, value);
+}
+
+}  // namespace bingo::online

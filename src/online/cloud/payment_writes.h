@@ -1,0 +1,18 @@
+// The cloud writes that payments make, and what each of them replaces.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/record/player_data.h"
+#include "platform/services/cloud_database.h"
+
+namespace bingo::online {
+
+// What the nodes must still hold for `write` to go out: a write sent again after its answer was lost must
+// not undo what has changed since. None for a write that no payment of `record` makes: the queue is read
+// from the disk, and must not carry any other.
+std::optional<std::vector<CloudExpectation>> WhatItReplaces(const core::PlayerData& record,
+                                                            const core::PendingCloudWrite& write);
+
+}  // namespace bingo::online
