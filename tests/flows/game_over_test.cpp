@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "core/common/game_const.h"
+#include "core/common/text_forms.h"
 #include "core/config/game_config.h"
 #include "core/events/event_manager.h"
 #include "core/record/player_profile.h"
@@ -472,6 +473,12 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
     EXPECT_EQ(Record(), watched) << "nothing is paid twice";
     EXPECT_EQ(counters(), std::pair(Player().Coins, Player().Gems));
     EXPECT_EQ(game->Text("Topbar/Level"), fmt::format("XP Lvl: {}", Player().Level));
+    // and lets the bars follow the record again.
+    Tap("Topbar/Menu");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Text("Sidebar/Profile/XP"), core::GetGormattedAmount(Player().XP));
+    Tap("Sidebar/Close");
+    game->Wait(0.5);
     Tap("GotoMap");
     WaitForScene("Map");
   }
