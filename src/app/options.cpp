@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -106,9 +107,33 @@ Options ParseOptions(const std::vector<std::string>& arguments, bool driven) {
   return options;
 }
 
+std::optional<int> TakeCount(std::vector<std::string>& arguments, std::string_view name) {
+  std::optional<int> count;
+  for (auto word = arguments.begin(); word != arguments.end();) {
+    if (*word != name) {
+      ++word;
+      continue;
+    }
+    if (word + 1 == arguments.end() || word[1].empty())
+      throw UsageError(fmt::format("{} needs a value", name));
+    count = ParseNumber<int>(word[1]);
+    if (!count || *count < 0) {
+      throw UsageError(fmt::format("{} needs a whole number from 0 to {}", name, INT_MAX));
+    }
+    word = arguments.erase(word, word + 2);
+  }
+  return count;
+}
+
+bool TakeFlag(std::vector<std::string>& arguments, std::string_view name) {
+  return std::erase(arguments, name) > 0;
+}
+
 int RunProgram(int argc, char** argv, const Program& program, int (*run)(const Options&)) {
   try {
-    const Options options = ParseOptions({argv + 1, argv + argc}, program.driven);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (program.takeOwnOptions) program.takeOwnOptions(arguments);
+    const Options options = ParseOptions(arguments, program.driven);
     if (options.help) {
       fmt::print("usage: {} [options]\n\n{}{}{}", program.name, kCommonHelp,
                  program.driven ? kDrivenHelp : "", program.help);

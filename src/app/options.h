@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/date_time.h"
@@ -44,7 +45,15 @@ struct Program {
   bool driven;
   // Told by --help after the game's options: the program's own and what else it does.
   const char* help = "";
+  // Takes the program's own options out of the arguments before the game's are read. Throws UsageError.
+  void (*takeOwnOptions)(std::vector<std::string>& arguments) = nullptr;
 };
+
+// For a program's own options. Takes every `name N` out of the arguments and answers the last N, or nullopt.
+// Throws UsageError when N is missing or is no whole number from 0 up.
+std::optional<int> TakeCount(std::vector<std::string>& arguments, std::string_view name);
+// Takes every `name` out; true when there was one.
+bool TakeFlag(std::vector<std::string>& arguments, std::string_view name);
 
 // The whole of a main(): parses, answers --help and --version, and turns a failure into one line and an exit
 // code.

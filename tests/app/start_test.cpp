@@ -76,6 +76,25 @@ TEST(Programs, EachNamesItselfInItsHelpItsVersionAndItsErrors) {
   EXPECT_THAT(RunCommand(std::string(BINGO_MONKEY) + " --help").first, HasSubstr("--kills N"));
 }
 
+// Refused before anything runs, as a bad --seed is.
+TEST(Programs, TheToolsRefuseACountThatIsNoWholeNumber) {
+  const testing::TempFolder folder;
+  const std::pair<const char*, const char*> counts[] = {
+      {BINGO_BOT, "--rounds"}, {BINGO_MONKEY, "--actions"}, {BINGO_MONKEY, "--kills"}};
+  for (const auto& [path, option] : counts) {
+    const std::string program = path;
+    const std::string name = program.substr(program.rfind('/') + 1);
+    for (const char* value : {"x", "-3", "5x", "2147483648", ""}) {
+      SCOPED_TRACE(fmt::format("{} {} '{}'", name, option, value));
+      const std::string command =
+          fmt::format("{} --data {} --seed 1 {} {}", program, folder.File("data"), option, value);
+      const std::string refusal = *value ? fmt::format("{} needs a whole number from 0 to 2147483647", option)
+                                         : fmt::format("{} needs a value", option);
+      EXPECT_EQ(RunCommand(command), std::pair(fmt::format("{}: {}\n", name, refusal), 2));
+    }
+  }
+}
+
 TEST(OnlineSettings, OnesThatCannotWorkAreNamed) {
   const testing::TempFolder folder;
   const DataFolder data(folder.path());

@@ -5,11 +5,13 @@
 #include <numeric>
 
 #include "core/common/game_const.h"
+#include "core/common/text_forms.h"
 #include "core/config/game_config.h"
 #include "core/events/event_manager.h"
 #include "core/record/player_profile.h"
 #include "economy/ads/ad_manager.h"
 #include "flows/round_flow_test.h"
+#include "flows/settings_in_front.h"
 #include "platform/engine/engine.h"
 #include "platform/services/settings_store.h"
 #include "round/flow/game_controller.h"
@@ -345,6 +347,38 @@ TEST_F(GameOverFlow, AnAchievementUnlockedHereIsAnnouncedAndCountedOnce) {
   EXPECT_EQ(Player().Gems, gems) << "paid only when collected";
 }
 
+// Nothing more reaches the disk once a scene load has begun, after the listeners that came before.
+class KilledOnLeaving : public SettingsInFront, public Mortal {
+ public:
+  explicit KilledOnLeaving(std::shared_ptr<SettingsStore> store) : SettingsInFront(std::move(store)) {
+    Scene::Leaving.Add(this, [this] { Kill(); });
+  }
+};
+
+// The settle that a scene load starts saves by itself: a kill just after it keeps the round, and no mark of
+// a duplicate shadow card, which nothing else saves, is left behind.
+TEST_F(GameOverFlow, ASceneLoadSavesAllThatItsSettleChanges) {
+  StartRound([](PlayerProfile& player) { player.IncreaseUserCityShadowcardCount(0, 2, 1); });
+  const int xp = Player().XP;
+  Player().NewUnlockedShadowCardIndex = 2;
+  SettingsInFront::Install<KilledOnLeaving>();
+  EndRoundWith({{Kind::BINGOS, 1}, {Kind::SHADOW_CARDS, 3}});
+  game->Wait(0.5);
+  // A login from the side menu loads the splash.
+  Tap("Topbar/Menu");
+  game->Wait(0.5);
+  Tap("Sidebar/Social");
+  Tap("Confirm");
+  WaitForScene("Splash");
+  const auto saved = Saved();
+  EXPECT_EQ(saved->GetLevelBingos(0), 1);
+  EXPECT_EQ(saved->GetUserCityShadowcardCount(0, 2), 2);
+  // A shadow card doubles the round's XP.
+  EXPECT_EQ(saved->XP,
+            xp + 2 * (GameConfig::Instance->BINGO_REWARD + GameConfig::Instance->SHADOW_CARD_REWARD));
+  EXPECT_EQ(saved->NewUnlockedShadowCardIndex, -1);
+}
+
 // Where and how a player may leave the end screen before it has shown everything.
 enum class Moment { BeforeTheRecords, WithAPopupWaiting, DuringTheBar, AtTheEnd };
 enum class Way { Leave, BackKey, InstantGame, Suspend, LogIn };
@@ -472,6 +506,12 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
     EXPECT_EQ(Record(), watched) << "nothing is paid twice";
     EXPECT_EQ(counters(), std::pair(Player().Coins, Player().Gems));
     EXPECT_EQ(game->Text("Topbar/Level"), fmt::format("XP Lvl: {}", Player().Level));
+    // and lets the bars follow the record again.
+    Tap("Topbar/Menu");
+    game->Wait(0.5);
+    EXPECT_EQ(game->Text("Sidebar/Profile/XP"), core::GetGormattedAmount(Player().XP));
+    Tap("Sidebar/Close");
+    game->Wait(0.5);
     Tap("GotoMap");
     WaitForScene("Map");
   }

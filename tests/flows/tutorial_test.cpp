@@ -257,15 +257,17 @@ TEST_F(TutorialFlow, TheCityHintGivesWayToWhatOpensOverTheMapAndComesBackWhenItC
   WaitForPlay();
 }
 
-// A call taken while the first round's end screen counts: the suspend settles the round, and the screen,
-// resumed, plays on from where it stood, shows and counts all that a watched one shows, and pays nothing
-// twice.
+// A call taken between the winning BINGO and the end screen, or while that screen counts: the suspend settles
+// the round, and the screen, resumed, plays on from where it stood, shows and counts all that a watched one
+// shows, and pays nothing twice.
 TEST_F(TutorialFlow, AResumedEndScreenShowsWhatAWatchedOneShows) {
-  enum Moment { kXpList, kTalk, kLevelUp, kMoments };
+  enum Moment { kBeforeTheScreen, kXpList, kTalk, kLevelUp, kMoments };
   struct Screen {
     std::vector<std::string> xpLines;
     std::set<std::string> levelUps;
     std::vector<int> remarks;
+    // Each award's toast, with the popup that it came over.
+    std::vector<std::string> toasts;
     // Heard from the end of play.
     std::vector<std::string> sounds;
     // What the top bar showed as each moment came: level and coins.
@@ -275,6 +277,8 @@ TEST_F(TutorialFlow, AResumedEndScreenShowsWhatAWatchedOneShows) {
   };
   const auto comes = [&](int moment) {
     switch (moment) {
+      case kBeforeTheScreen:
+        return true;
       case kXpList:
         return game->Sees("CollectList/List") && !game->See("CollectList/List").node.Children().empty();
       case kTalk:
@@ -289,9 +293,14 @@ TEST_F(TutorialFlow, AResumedEndScreenShowsWhatAWatchedOneShows) {
     Listen(7);
     EnterCity(0);
     WaitForPlay();
-    PlayRound();
+    while (!BingoBegs()) Daub(NextBall());
+    game->Tap("BingoButton");
     game->Sounds();
+    // The end screen comes 0.8 s after the verdict.
+    game->Wait(0.4);
+    EXPECT_FALSE(game->Sees("GameOverParent"));
     Screen seen;
+    bool toastOn = false;
     const auto hear = [&] {
       const auto sounds = game->Sounds();
       seen.sounds.insert(seen.sounds.end(), sounds.begin(), sounds.end());
@@ -318,6 +327,12 @@ TEST_F(TutorialFlow, AResumedEndScreenShowsWhatAWatchedOneShows) {
         if (lines.size() > seen.xpLines.size()) seen.xpLines = lines;
       }
       if (game->Sees("NewLevel")) seen.levelUps.insert(game->Text("NewLevel"));
+      const bool toast = game->Sees("AchievementToast/Text");
+      if (toast && !toastOn) {
+        seen.toasts.push_back(game->Text("AchievementToast/Text") + " over " +
+                              (game->Sees("RewardPopup") ? game->Text("RewardPopup/BG/Amount") : "no popup"));
+      }
+      toastOn = toast;
     };
     // The XP list comes and goes between two lines of the talk.
     WaitUntil("the XP list", [&] {
@@ -344,6 +359,7 @@ TEST_F(TutorialFlow, AResumedEndScreenShowsWhatAWatchedOneShows) {
   EXPECT_THAT(watched.remarks, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
   EXPECT_THAT(watched.levelUps, ElementsAre("2"));
   EXPECT_EQ(watched.barAt.size(), static_cast<std::size_t>(kMoments));
+  EXPECT_THAT(watched.toasts, ElementsAre("First Bingo over 1 Bingo!"));
   ASSERT_FALSE(watched.xpLines.empty());
 
   std::vector<TempFolder> folders(kMoments);
@@ -356,6 +372,7 @@ TEST_F(TutorialFlow, AResumedEndScreenShowsWhatAWatchedOneShows) {
     EXPECT_EQ(resumed.xpLines, watched.xpLines);
     EXPECT_EQ(resumed.levelUps, watched.levelUps);
     EXPECT_EQ(resumed.remarks, watched.remarks);
+    EXPECT_EQ(resumed.toasts, watched.toasts);
     EXPECT_EQ(resumed.sounds, watched.sounds);
     EXPECT_EQ(resumed.barAt, watched.barAt);
   }

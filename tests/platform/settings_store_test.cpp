@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "platform/full_disk.h"
+#include "platform/storage/sqlite.h"
 #include "platform/storage/sqlite_settings_store.h"
 #include "support/run_test.h"
 #include "support/temp_folder.h"
@@ -130,6 +131,56 @@ TEST_F(SettingsStoreTest, HeldWritesThatTheDiskRefusesLandTogetherWithTheNextFlu
   const SqliteSettingsStore disk(file);
   EXPECT_EQ(disk.GetString("claim", ""), "now");
   EXPECT_EQ(disk.GetString("record", ""), "paid");
+}
+
+// While it lives, the disk refuses every write of one key and takes the rest. `endsTheTransaction` as SQLite
+// itself may on a failure; otherwise the transaction stays open.
+class RefusedKey {
+ public:
+  RefusedKey(const std::string& file, std::string_view key, bool endsTheTransaction) : database_(file) {
+    const std::string_view raise = endsTheTransaction ? "ROLLBACK" : "ABORT";
+    const std::string sql = fmt::format(
+        "CREATE TRIGGER refuse_insert BEFORE INSERT ON settings WHEN NEW.key = '{0}' "
+        "BEGIN SELECT RAISE({1}, 'refused'); END;"
+        "CREATE TRIGGER refuse_update BEFORE UPDATE ON settings WHEN NEW.key = '{0}' "
+        "BEGIN SELECT RAISE({1}, 'refused'); END;",
+        key, raise);
+    database_.Execute(sql.c_str());
+  }
+  ~RefusedKey() { database_.Execute("DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;"); }
+  RefusedKey(const RefusedKey&) = delete;
+  RefusedKey& operator=(const RefusedKey&) = delete;
+
+ private:
+  SqliteDatabase database_;
+};
+
+TEST_F(SettingsStoreTest, HeldWritesOfWhichTheDiskRefusesOneLandAllTogetherOrNone) {
+  for (const bool endsTheTransaction : {false, true}) {
+    SCOPED_TRACE(endsTheTransaction ? "the refusal ends the transaction" : "the transaction stays open");
+    const std::string name = fmt::format("refused{}.db", endsTheTransaction);
+    SqliteSettingsStore store(folder.File(name));
+    const auto onDisk = [&] {
+      const SqliteSettingsStore disk(folder.File(name));
+      return fmt::format("{} {} {}", disk.GetString("before", ""), disk.GetString("claim", ""),
+                         disk.GetString("record", ""));
+    };
+    for (const char* key : {"before", "claim", "record"}) store.SetString(key, "old");
+    {
+      const RefusedKey refused(folder.File(name), "claim", endsTheTransaction);
+      store.BeginWrites();
+      EXPECT_TRUE(store.SetString("before", "new"));
+      EXPECT_FALSE(store.SetString("claim", "new"));
+      EXPECT_FALSE(store.SetString("record", "new")) << "tried after the refusal";
+      EXPECT_FALSE(store.EndWrites());
+      EXPECT_EQ(onDisk(), "old old old");
+      // The flush tries the three again, together.
+      EXPECT_FALSE(store.Flush());
+      EXPECT_EQ(onDisk(), "old old old");
+    }
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(onDisk(), "new new new");
+  }
 }
 
 TEST_F(SettingsStoreTest, AFolderThatIsNotThereIsAnError) {

@@ -1,7 +1,6 @@
 // bingo-bot: a player who never pays, round after round, and how the game's pace treats them.
 //   bingo-bot [--rounds N] [game options...]
 #include <cstdio>
-#include <cstdlib>
 
 #include "bot/bot.h"
 #include "core/record/player_profile.h"
@@ -65,21 +64,18 @@ int Play(const app::Options& options) {
   return Log::FaultCount() == 0 ? 0 : 1;
 }
 
+void TakeOwnOptions(std::vector<std::string>& arguments) {
+  rounds = app::TakeCount(arguments, "--rounds").value_or(rounds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> rest = {argv[0]};
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--rounds" && i + 1 < argc) {
-      rounds = std::atoi(argv[++i]);
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
   constexpr app::Program program{"bingo-bot", true,
                                  R"(  --rounds N     the rounds to play before the free spin (default: 12)
 
 Plays round after round as a player who never pays: a line a round, then a table of the game's pace.
-)"};
-  return app::RunProgram(static_cast<int>(rest.size()), rest.data(), program, Play);
+)",
+                                 TakeOwnOptions};
+  return app::RunProgram(argc, argv, program, Play);
 }

@@ -47,26 +47,17 @@ int Play(const app::Options& options) {
   return 0;
 }
 
+void TakeOwnOptions(std::vector<std::string>& arguments) {
+  chosen.actions = app::TakeCount(arguments, "--actions").value_or(chosen.actions);
+  chosen.kills = app::TakeCount(arguments, "--kills").value_or(chosen.kills);
+  chosen.late = app::TakeFlag(arguments, "--late");
+  chosen.saves = app::TakeFlag(arguments, "--saves");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> rest = {argv[0]};
   chosen.self = std::filesystem::canonical("/proc/self/exe").string();
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view word = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (word == "--actions" && hasValue) {
-      chosen.actions = std::atoi(argv[++i]);
-    } else if (word == "--kills" && hasValue) {
-      chosen.kills = std::atoi(argv[++i]);
-    } else if (word == "--late") {
-      chosen.late = true;
-    } else if (word == "--saves") {
-      chosen.saves = true;
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
   constexpr app::Program program{"bingo-monkey", true,
                                  R"(  --actions N    the random inputs to make (default: 1000)
   --late         a data folder without a record starts with one that has played for months
@@ -74,6 +65,7 @@ int main(int argc, char** argv) {
   --saves        tell each save of the record on standard output (the kills' own game)
 
 Needs --data, so that it spares your saves.
-)"};
-  return app::RunProgram(static_cast<int>(rest.size()), rest.data(), program, Play);
+)",
+                                 TakeOwnOptions};
+  return app::RunProgram(argc, argv, program, Play);
 }

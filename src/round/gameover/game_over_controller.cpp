@@ -99,6 +99,7 @@ void GameOverController::Phase2() {
   if (collectedItem == -1) MoveCast("side");
   const auto kind = static_cast<Kind>(++collectedItem);
   if (kind > Kind::PUZZLE_SQUARES) {
+    ShowSettledAwards();
     if (!IsInvoking(&GameOverController::Phase3)) Invoke(&GameOverController::Phase3, 1);
     return;
   }
@@ -110,8 +111,15 @@ void GameOverController::Phase2() {
   Invoke(&GameOverController::Phase2, 0.001);
 }
 
+// A settled round's awards show with the next prize on the screen (a popup, the XP or the shadow cards), as
+// a watched one's show with what unlocked them.
+void GameOverController::ShowSettledAwards() {
+  if (settled_) Menu::Current()->ShowHeldAwards(*this);
+}
+
 void GameOverController::ShowCollectItemPopup(Kind type, int amount) {
   Log::Info("Show Collect Item Popup + Type = {}", ToString(type));
+  ShowSettledAwards();
   node().Set("paying", true);
   const Node popup =
       node().Instantiate("round/gameover/RewardPopup", {{"stageMiddle", node().Get<float>("stageMiddle")}});
@@ -127,6 +135,7 @@ void GameOverController::OnItemCollected(core::ItemCollectedPlace place, Kind, i
 void GameOverController::Phase4() {
   // The tutorial's dialogue and the level bar can both ask for it.
   if (std::exchange(ended_, true)) return;
+  ShowSettledAwards();
   const int games = PlayerProfile::Instance->TotalGames;
   MoveCast("exit");
   ShowShadowCards(Find("ShadowCards"), *Scene::Find<LevelSetting>(),

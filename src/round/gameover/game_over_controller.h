@@ -49,6 +49,7 @@ class GameOverController : public Component, public progression::GameOverTutoria
   // One kind of item a call; a reward popup holds the next call back until it is collected.
   void Phase2();
   void ShowCollectItemPopup(core::CollectedItemType type, int amount);
+  void ShowSettledAwards();
   void OnItemCollected(core::ItemCollectedPlace place, core::CollectedItemType type, int amount);
   void Phase4();
   void ShowStats();

@@ -23,6 +23,8 @@ void GameOverController::Settle() {
   Log::Info("Settling the round");
   // The bar goes on from where the round found the record.
   StartLevelBar();
+  // The awards that the settling unlocks wait for the screen to show what unlocked them.
+  if (!ended_) core::Menu::Current()->HoldAwards(*this);
   SettleItems();
   SettleXp();
   if (!ended_) newShadowCards_ = HoldNewShadowCards(*Scene::Find<LevelSetting>());
