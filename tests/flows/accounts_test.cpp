@@ -350,8 +350,9 @@ TEST_P(RefusedGrantWrites, AGrantMadeWhileTheClearingOfAnotherWaitsIsGivenAtTheN
 
   LiftRefusal();
   Tree().Write({"guest_users", kGuest, "AmountOfCoinsGivenByAdmin"}, "700");
-  WaitUntil("the clearing to be settled", [&] { return Player().pendingCloudWrites.empty(); },
-            online::CloudWriteQueue::kLastRetrySeconds + 5);
+  // As a payment sends the queue, or the cloud's answering again.
+  online::CloudWriteQueue::Send();
+  WaitUntil("the clearing to be settled", [&] { return Player().pendingCloudWrites.empty(); });
   EXPECT_EQ(std::pair(Grant("TypeOfCoinCurrencySupport"), Grant("AmountOfCoinsGivenByAdmin")), std::pair(json(2), json(700)));
   StartOnMap();
   EXPECT_EQ(Player().Coins, 2200);
