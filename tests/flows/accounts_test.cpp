@@ -340,8 +340,9 @@ TEST_P(RefusedGrantWrites, AnOperatorsGrantAppliesOnce) {
 // grant's, is settled, and the next start gives the 700.
 TEST_P(RefusedGrantWrites, AGrantMadeWhileTheClearingOfAnotherWaitsIsGivenAtTheNextStart) {
   PrepareDevice("phone", Veteran(kGuest));
-  Tree().Write({"guest_users", kGuest},
-               Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2}, {"AmountOfCoinsGivenByAdmin", 500}}).dump());
+  Tree().Write(
+      {"guest_users", kGuest},
+      Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2}, {"AmountOfCoinsGivenByAdmin", 500}}).dump());
   LaunchRefusing("guest_users");
   if (IsSkipped()) return;
   WaitForScene("Map");
@@ -353,7 +354,8 @@ TEST_P(RefusedGrantWrites, AGrantMadeWhileTheClearingOfAnotherWaitsIsGivenAtTheN
   // As a payment sends the queue, or the cloud's answering again.
   online::CloudWriteQueue::Send();
   WaitUntil("the clearing to be settled", [&] { return Player().pendingCloudWrites.empty(); });
-  EXPECT_EQ(std::pair(Grant("TypeOfCoinCurrencySupport"), Grant("AmountOfCoinsGivenByAdmin")), std::pair(json(2), json(700)));
+  EXPECT_EQ(std::pair(Grant("TypeOfCoinCurrencySupport"), Grant("AmountOfCoinsGivenByAdmin")),
+            std::pair(json(2), json(700)));
   StartOnMap();
   EXPECT_EQ(Player().Coins, 2200);
 }
@@ -370,7 +372,8 @@ TEST_F(Accounts, AGrantThatTheRecordsUploadClearedIsDone) {
   server->tree.Write({"guest_users", kGuest}, Veteran(kGuest).dump());
   grant();
   server->answer = [this](const HttpRequest& request) {
-    if (request.target.starts_with("/guest_users/" + kGuest + "/TypeOfCoinCurrencySupport")) return HttpAnswer{500};
+    if (request.target.starts_with("/guest_users/" + kGuest + "/TypeOfCoinCurrencySupport"))
+      return HttpAnswer{500};
     return server->AsDatabase(request);
   };
   for (const int coins : {1500, 2000}) {

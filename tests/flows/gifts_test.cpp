@@ -215,18 +215,25 @@ TEST_F(Gifts, AGuestHasNoListsAndCannotWriteAny) {
 class RefusedGiftWrites : public Gifts, public ::testing::WithParamInterface<CloudRefusal> {
  protected:
   RefusedGiftWrites() { UseCloud(GetParam()); }
+
+  // Collects a granted 500 coins while the cloud refuses the collect's write; false where it cannot refuse.
+  bool CollectRefused() {
+    Put({"request_by_me", kHazel}, "g", "Coins", 2, 1);
+    PlayRefusing(kHazel, "request_by_me");
+    if (IsSkipped()) return false;
+    OpenGifts("MyRequestsTab");
+    Tap("Collect");
+    return true;
+  }
+
+  const CloudPath status{"request_by_me", kHazel, "g", "Status"};
 };
 
 INSTANTIATE_TEST_SUITE_P(Clouds, RefusedGiftWrites, ::testing::ValuesIn(kCloudRefusals),
                          [](const auto& info) { return NameOf(info.param); });
 
 TEST_P(RefusedGiftWrites, AGrantedGiftIsCollectedOnce) {
-  const CloudPath status{"request_by_me", kHazel, "g", "Status"};
-  Put({"request_by_me", kHazel}, "g", "Coins", 2, 1);
-  PlayRefusing(kHazel, "request_by_me");
-  if (IsSkipped()) return;
-  OpenGifts("MyRequestsTab");
-  Tap("Collect");
+  if (!CollectRefused()) return;
   for (int visit = 0; visit < 3; ++visit) {
     SCOPED_TRACE(visit == 2 ? "after a restart" : "on a visit");
     game->Wait(1);
@@ -253,7 +260,8 @@ TEST_P(RefusedGiftWrites, AGrantedGiftIsCollectedOnce) {
 // However many are paid while the cloud refuses their writes, each is remembered until the cloud has it.
 TEST_P(RefusedGiftWrites, EveryOneOfManyGiftsIsCollectedOnce) {
   constexpr int kGifts = 105;
-  for (int gift = 0; gift < kGifts; ++gift) Put({"request_by_me", kHazel}, fmt::format("g{:03}", gift), "Coins", 0, 1);
+  for (int gift = 0; gift < kGifts; ++gift)
+    Put({"request_by_me", kHazel}, fmt::format("g{:03}", gift), "Coins", 0, 1);
   PlayRefusing(kHazel, "request_by_me");
   if (IsSkipped()) return;
   OpenGifts("MyRequestsTab");
@@ -274,27 +282,54 @@ TEST_P(RefusedGiftWrites, EveryOneOfManyGiftsIsCollectedOnce) {
   // Once the cloud has them all, the record forgets them.
   LiftRefusal();
   CloseGifts();
-  WaitUntil("the cloud to take the writes", [&] { return Player().pendingCloudWrites.empty(); }, 400);
+  WaitUntil(
+      "the cloud to take the writes", [&] { return Player().pendingCloudWrites.empty(); }, 400);
   OpenGifts("MyRequestsTab");
   EXPECT_FALSE(game->Sees("Granted/Collect"));
   EXPECT_EQ(CloudNode({"request_by_me", kHazel, "g000", "Status"}), 2);
   EXPECT_TRUE(Player().collectedGifts.empty());
 }
 
+// However many requests are given while the cloud refuses their writes, each is charged once.
+TEST_F(Gifts, EveryOneOfManyRequestsIsGivenOnce) {
+  constexpr int kRequests = 101;
+  UseCloud(CloudRefusal::ServerError);
+  PrepareDevice(kHazel, Veteran(kHazel, {{"Coins", 20000}}), kHazel);
+  for (int request = 0; request < kRequests; ++request) {
+    const std::string id = fmt::format("r{:03}", request);
+    Tree().Write({"request_to_me", kHazel, id},
+                 online::GiftRequest{id, kBao, "Bao Bamboo", "Coins", 0}.ToJson());
+    Tree().Write({"request_by_me", kBao, id},
+                 online::GiftRequest{id, kHazel, "Hazel Hopper", "Coins", 0}.ToJson());
+  }
+  PlayRefusing(kHazel, "request_to_me");
+  for (int row = 1; row <= kRequests; ++row) {
+    OpenGifts("RequestsToMeTab");
+    Tap(fmt::format("RequestToMeItem[{}]/Pending/Give", row));
+    SendNotice("Hazel Hopper gave you 100 Coins");
+  }
+  EXPECT_EQ(StoredRecord()["Coins"], 20000 - 100 * kRequests);
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 1 ? "after a restart" : "on a visit");
+    if (visit == 1) PlayRefusing(kHazel, "request_to_me");
+    OpenGifts("RequestsToMeTab");
+    EXPECT_TRUE(game->Sees(fmt::format("RequestToMeItem[{}]/Granted", kRequests)));
+    EXPECT_FALSE(game->Sees("Pending/Give"));
+    CloseGifts();
+  }
+  EXPECT_EQ(StoredRecord()["Coins"], 20000 - 100 * kRequests);
+}
+
 // The queue goes on its own once the cloud is back, however idle the game.
 TEST_P(RefusedGiftWrites, AGiftCollectedInAnOutageIsMarkedWhileTheGameStaysOnTheMap) {
-  const CloudPath status{"request_by_me", kHazel, "g", "Status"};
-  Put({"request_by_me", kHazel}, "g", "Coins", 2, 1);
-  PlayRefusing(kHazel, "request_by_me");
-  if (IsSkipped()) return;
-  OpenGifts("MyRequestsTab");
-  Tap("Collect");
+  if (!CollectRefused()) return;
   game->Wait(1);
   CloseGifts();
   game->Wait(60);
   LiftRefusal();
-  WaitUntil("the cloud to take the write", [&] { return CloudNode(status) == 2; },
-            online::CloudWriteQueue::kLastRetrySeconds + 5);
+  WaitUntil(
+      "the cloud to take the write", [&] { return CloudNode(status) == 2; },
+      online::CloudWriteQueue::kLastRetrySeconds + 5);
   EXPECT_EQ(Scene::Name(), "Map");
   EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
 }
@@ -422,14 +457,17 @@ INSTANTIATE_TEST_SUITE_P(Clouds, LostGiveAnswers,
                          ::testing::Values(LostAnswer{"Give", false}, LostAnswer{"GiveBack", false},
                                            LostAnswer{"Give", true}, LostAnswer{"GiveBack", true}),
                          [](const auto& info) {
-                           return std::string(info.param.what) + (info.param.plainServer ? "ToAPlainServer" : "");
+                           return std::string(info.param.what) +
+                                  (info.param.plainServer ? "ToAPlainServer" : "");
                          });
 
 TEST_P(LostGiveAnswers, AreSentAgainOnlyWhileTheFriendsCopyHoldsWhatTheyReplace) {
   const bool give = std::string_view(GetParam().what) == "Give";
   if (give) {
-    Tree().Write({"request_to_me", kHazel, "g"}, online::GiftRequest{"g", kBao, "Bao Bamboo", "Coins", 1}.ToJson());
-    Tree().Write({"request_by_me", kBao, "g"}, online::GiftRequest{"g", kHazel, "Hazel Hopper", "Coins", 1}.ToJson());
+    Tree().Write({"request_to_me", kHazel, "g"},
+                 online::GiftRequest{"g", kBao, "Bao Bamboo", "Coins", 1}.ToJson());
+    Tree().Write({"request_by_me", kBao, "g"},
+                 online::GiftRequest{"g", kHazel, "Hazel Hopper", "Coins", 1}.ToJson());
   } else {
     Put({"request_by_me", kHazel}, "g", "Coins", 1, 2);
   }

@@ -159,9 +159,10 @@ TEST_F(WriteQueue, WritesWaitInTheSavedRecordAndOnlyBehindThoseToTheirNodes) {
 
 // What each payment's write replaces: sent again after its answer was lost, it leaves a newer value alone.
 TEST_F(WriteQueue, AWriteSentAgainAfterItsAnswerWasLostUndoesNothingNewer) {
-  const CloudPath collect{"request_by_me", kMe, "a", "Status"}, asked{"request_by_me", kFriend, "b", "Status"},
-      mine{"request_to_me", kMe, "b"}, back{"request_by_me", kFriend, "c"},
-      mode{"guest_users", kMe, "TypeOfCoinCurrencySupport"}, amount{"guest_users", kMe, "AmountOfCoinsGivenByAdmin"};
+  const CloudPath collect{"request_by_me", kMe, "a", "Status"},
+      asked{"request_by_me", kFriend, "b", "Status"}, mine{"request_to_me", kMe, "b"},
+      back{"request_by_me", kFriend, "c"}, mode{"guest_users", kMe, "TypeOfCoinCurrencySupport"},
+      amount{"guest_users", kMe, "AmountOfCoinsGivenByAdmin"};
   Record().appliedCoinGrant = {Grant::IncrementCurrency, 500};
   const struct {
     const char* what;
@@ -175,7 +176,10 @@ TEST_F(WriteQueue, AWriteSentAgainAfterItsAnswerWasLostUndoesNothingNewer) {
        {{asked, "0"}, {Below(mine, "Status"), "0"}},
        {{mine, "null"}, {asked, "1"}},
        {{asked, "2"}}},
-      {"a gift given back, which the friend then collects", {}, {{back, Gift("c", 1)}}, {{Below(back, "Status"), "2"}}},
+      {"a gift given back, which the friend then collects",
+       {},
+       {{back, Gift("c", 1)}},
+       {{Below(back, "Status"), "2"}}},
       {"the clearing of a grant, which the operator then grants again",
        {{mode, "2"}, {amount, "500"}},
        {{mode, "0"}, {amount, "0"}},
@@ -236,8 +240,9 @@ TEST_F(WriteQueue, AGrantClearingGoesOutOnlyWhileItsGrantIsInTheCloud) {
 
   // The whole copy carried the mode cleared but another amount.
   cloud->tree->Write(node, R"({"TypeOfCoinCurrencySupport":0,"AmountOfCoinsGivenByAdmin":500})");
-  CloudWriteQueue::Written(PlayerProfile::Instance.Share(), node,
-                           R"({"UseId":"100001","TypeOfCoinCurrencySupport":0,"AmountOfCoinsGivenByAdmin":9})");
+  CloudWriteQueue::Written(
+      PlayerProfile::Instance.Share(), node,
+      R"({"UseId":"100001","TypeOfCoinCurrencySupport":0,"AmountOfCoinsGivenByAdmin":9})");
   EXPECT_THAT(Stored(), ElementsAre(PendingCloudWrite{amount, "0"}));
   cloud->TakeAll();
   CloudWriteQueue::Send();

@@ -397,7 +397,8 @@ TEST_F(RestCloud, AConditionalWriteNamesItsReadsETagAndHearsOfAChangeInBetween) 
       return request.method == "GET" ? server->AsDatabase(request) : HttpAnswer{status, R"({"error":"no"})"};
     };
     std::optional<WriteOutcome> heard;
-    At("status").SetRawJsonValueIfAsync("2", {{{"tree", "status"}, "1"}}, [&heard](WriteOutcome o) { heard = o; });
+    At("status").SetRawJsonValueIfAsync("2", {{{"tree", "status"}, "1"}},
+                                        [&heard](WriteOutcome o) { heard = o; });
     Wait();
     EXPECT_EQ(heard, outcome) << status;
   }

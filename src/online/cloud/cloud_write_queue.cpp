@@ -99,9 +99,9 @@ std::optional<Sendable> NextToSend(const PlayerProfile& record) {
   for (const PendingCloudWrite& write : record.pendingCloudWrites) {
     std::vector<CloudExpectation> expected = *WhatItReplaces(record, write);
     const auto behind = [&write, &expected](const PendingCloudWrite& held) {
-      return Nested(held.path, write.path) || std::ranges::any_of(expected, [&held](const CloudExpectation& e) {
-               return Nested(held.path, e.path);
-             });
+      return Nested(held.path, write.path) ||
+             std::ranges::any_of(expected,
+                                 [&held](const CloudExpectation& e) { return Nested(held.path, e.path); });
     };
     if (std::ranges::none_of(sender->held, behind)) return Sendable{write, std::move(expected)};
     Forget(sender->fresh, write);
@@ -123,12 +123,14 @@ void EndPass(const PlayerProfile& record) {
 
 void SendNext(CloudDatabase& cloud, const std::shared_ptr<PlayerProfile>& record);
 
-void OnAnswer(const std::shared_ptr<PlayerProfile>& record, const PendingCloudWrite& write, WriteOutcome outcome) {
+void OnAnswer(const std::shared_ptr<PlayerProfile>& record, const PendingCloudWrite& write,
+              WriteOutcome outcome) {
   Sender& state = sender.get();
   state.sendingOn.reset();
   switch (outcome) {
     case WriteOutcome::Taken:
-      if (!Forget(state.fresh, write)) Log::Info("A cloud write that waited went through: {}", Named(write.path));
+      if (!Forget(state.fresh, write))
+        Log::Info("A cloud write that waited went through: {}", Named(write.path));
       break;
     case WriteOutcome::Moved:
       Forget(state.fresh, write);
@@ -137,7 +139,8 @@ void OnAnswer(const std::shared_ptr<PlayerProfile>& record, const PendingCloudWr
       break;
     case WriteOutcome::Refused:
       if (!Within(state.refused, write)) {
-        Log::Warning("The cloud refuses the write to {}; it waits and is tried again later", Named(write.path));
+        Log::Warning("The cloud refuses the write to {}; it waits and is tried again later",
+                     Named(write.path));
         state.refused.push_back(write);
       }
       Forget(state.fresh, write);
@@ -171,8 +174,9 @@ void SendNext(CloudDatabase& cloud, const std::shared_ptr<PlayerProfile>& record
   if (!next) return EndPass(*record);
   sender->sendingOn = cloud.Life();
   cloud.At(next->write.path)
-      .SetRawJsonValueIfAsync(next->write.value, std::move(next->expected),
-                              [record, write = next->write](WriteOutcome outcome) { OnAnswer(record, write, outcome); });
+      .SetRawJsonValueIfAsync(
+          next->write.value, std::move(next->expected),
+          [record, write = next->write](WriteOutcome outcome) { OnAnswer(record, write, outcome); });
 }
 
 }  // namespace

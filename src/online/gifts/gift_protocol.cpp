@@ -48,8 +48,8 @@ void ForgetSettled(const std::string& tree, const std::vector<FriendGiftRequest>
   const GiftStatus offered = mine ? GiftStatus::Granted : GiftStatus::Pending;
   std::erase_if(mine ? record.collectedGifts : record.givenGifts, [&](const std::string& id) {
     return !Waits(record, id) && std::ranges::none_of(gifts, [&](const FriendGiftRequest& gift) {
-             return gift.Gift.GiftId == id && gift.Gift.Status == offered;
-           });
+      return gift.Gift.GiftId == id && gift.Gift.Status == offered;
+    });
   });
 }
 

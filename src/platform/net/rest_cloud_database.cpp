@@ -74,8 +74,9 @@ void RestCloudDatabase::Read(const CloudPath& path, SnapshotCallback done) {
 
 bool RestCloudDatabase::Touches(const Operation& operation, const CloudPath& path) {
   return Nested(operation.path, path) ||
-         std::ranges::any_of(operation.expected,
-                             [&path](const CloudExpectation& expected) { return Nested(expected.path, path); });
+         std::ranges::any_of(operation.expected, [&path](const CloudExpectation& expected) {
+           return Nested(expected.path, path);
+         });
 }
 
 void RestCloudDatabase::Write(const CloudPath& path, std::string json, WriteCallback done) {
@@ -91,9 +92,10 @@ void RestCloudDatabase::Write(const CloudPath& path, std::string json, WriteCall
   Enqueue({.path = path, .json = std::move(json), .written = {std::move(done)}});
 }
 
-void RestCloudDatabase::WriteIf(const CloudPath& path, std::string json, std::vector<CloudExpectation> expected,
-                                ConditionalWriteCallback done) {
-  Enqueue({.path = path, .json = std::move(json), .decided = std::move(done), .expected = std::move(expected)});
+void RestCloudDatabase::WriteIf(const CloudPath& path, std::string json,
+                                std::vector<CloudExpectation> expected, ConditionalWriteCallback done) {
+  Enqueue(
+      {.path = path, .json = std::move(json), .decided = std::move(done), .expected = std::move(expected)});
 }
 
 void RestCloudDatabase::Enqueue(Operation operation) {
@@ -141,7 +143,8 @@ void RestCloudDatabase::SendIf(std::shared_ptr<const Operation> write, std::size
     if (!tag.empty()) request.headers.emplace_back("if-match", std::move(tag));
     return web_.Send(request, [this, write](const WebResponse& response) {
       Learn(response);
-      Decide(*write, response.status == kChangedSinceRead ? WriteOutcome::Moved : OutcomeOf(response), response);
+      Decide(*write, response.status == kChangedSinceRead ? WriteOutcome::Moved : OutcomeOf(response),
+             response);
     });
   }
   const CloudExpectation& expectation = write->expected[next];
