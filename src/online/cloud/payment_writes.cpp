@@ -13,17 +13,7 @@ using core::PlayerData;
 using Grant = core::Enumerators::CurrencyAdminSupport;
 using nlohmann::json;
 
-// A currency's grant, as the cloud copy of the record names its fields.
-struct GrantFields {
-  const char* mode;
-  const char* amount;
-  AdminGrant PlayerData::*applied;
-};
-
-constexpr GrantFields kGrants[] = {
-    {"TypeOfCoinCurrencySupport", "AmountOfCoinsGivenByAdmin", &PlayerData::appliedCoinGrant},
-    {"TypeOfGemCurrencySupport", "AmountOfGemsGivenByAdmin", &PlayerData::appliedGemGrant},
-};
+constexpr GrantFields kGrants[] = {kCoinGrant, kGemGrant};
 
 std::string Text(int number) { return std::to_string(number); }
 

@@ -9,6 +9,18 @@
 
 namespace bingo::online {
 
+// A currency's grant, as the cloud copy of the record names its fields.
+struct GrantFields {
+  const char* mode;
+  const char* amount;
+  core::AdminGrant core::PlayerData::*applied;
+};
+
+inline constexpr GrantFields kCoinGrant{"TypeOfCoinCurrencySupport", "AmountOfCoinsGivenByAdmin",
+                                        &core::PlayerData::appliedCoinGrant};
+inline constexpr GrantFields kGemGrant{"TypeOfGemCurrencySupport", "AmountOfGemsGivenByAdmin",
+                                       &core::PlayerData::appliedGemGrant};
+
 // What the nodes must still hold for `write` to go out: a write sent again after its answer was lost must
 // not undo what has changed since. None for a write that no payment of `record` makes: the queue is read
 // from the disk, and must not carry any other.

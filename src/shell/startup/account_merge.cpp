@@ -3,6 +3,7 @@
 #include "core/common/saturate.h"
 #include "online/cloud/cloud_write_queue.h"
 #include "online/cloud/firebase_helper.h"
+#include "online/cloud/payment_writes.h"
 #include "platform/engine/log.h"
 
 namespace bingo::shell {
@@ -18,9 +19,7 @@ struct Currency {
   Grant PlayerProfile::*mode;
   int PlayerProfile::*given;
   int PlayerProfile::*balance;
-  core::AdminGrant PlayerProfile::*applied;
-  const char* modeKey;
-  const char* givenKey;
+  const online::GrantFields& fields;
 };
 
 CloudPath Below(CloudPath node, const char* key) {
@@ -34,17 +33,17 @@ void ApplyGrant(const Currency& currency, const CloudPath& node, PlayerProfile& 
   const bool increment = mode == Grant::IncrementCurrency;
   if (increment || mode == Grant::OverrideCurrencyAmount) {
     const core::AdminGrant grant{mode, server.*currency.given};
-    const CloudPath modeNode = Below(node, currency.modeKey);
-    if (local.*currency.applied == grant && CloudWriteQueue::Holds(local, modeNode)) {
-      Log::Info("The grant in {} was applied already; the write that clears it waits", currency.modeKey);
+    const CloudPath modeNode = Below(node, currency.fields.mode);
+    if (local.*currency.fields.applied == grant && CloudWriteQueue::Holds(local, modeNode)) {
+      Log::Info("The grant in {} was applied already; the write that clears it waits", currency.fields.mode);
     } else if (increment) {
       core::AddTo(local.*currency.balance, server.*currency.given);
     } else {
       local.*currency.balance = server.*currency.balance;
     }
-    local.*currency.applied = grant;
+    local.*currency.fields.applied = grant;
     CloudWriteQueue::Add(local, modeNode, "0");
-    if (increment) CloudWriteQueue::Add(local, Below(node, currency.givenKey), "0");
+    if (increment) CloudWriteQueue::Add(local, Below(node, currency.fields.amount), "0");
   }
   if (increment) {
     server.*currency.given = 0;
@@ -101,12 +100,10 @@ void ClaimRecord(const Account& account, PlayerProfile& record) {
 
 void CheckForAdminCurrencyAddedToAccount(PlayerProfile& server, PlayerProfile& local, const CloudPath& node) {
   ApplyGrant({&PlayerProfile::TypeOfCoinCurrencySupport, &PlayerProfile::AmountOfCoinsGivenByAdmin,
-              &PlayerProfile::Coins, &PlayerProfile::appliedCoinGrant, "TypeOfCoinCurrencySupport",
-              "AmountOfCoinsGivenByAdmin"},
+              &PlayerProfile::Coins, online::kCoinGrant},
              node, server, local);
   ApplyGrant({&PlayerProfile::TypeOfGemCurrencySupport, &PlayerProfile::AmountOfGemsGivenByAdmin,
-              &PlayerProfile::Gems, &PlayerProfile::appliedGemGrant, "TypeOfGemCurrencySupport",
-              "AmountOfGemsGivenByAdmin"},
+              &PlayerProfile::Gems, online::kGemGrant},
              node, server, local);
 }
 
