@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/engine/clock.h"
 #include "platform/engine/main_thread.h"
@@ -162,10 +163,53 @@ TEST_P(CloudContract, AConditionalWriteGoesOutOnlyWhileItsNodesHoldWhatItExpects
   }
   EXPECT_EQ(Read(cloud->GetReference("tree")).rawJson, R"({"amount":500,"gift":{"Status":1}})");
 
+  // What neither database can hold is refused for good: asked again, it would be refused again.
+  const std::string deep = std::string(40, '[') + std::string(40, ']');
+  for (const std::string& json : {std::string(R"({"Status":1,"a.b":2})"), deep}) {
+    EXPECT_EQ(writeIf("amount", json.c_str(), {{amount, "500"}}), WriteOutcome::Refused) << json;
+  }
+  EXPECT_EQ(Read(At("amount")).rawJson, "500");
+
   NetworkSwitch::Set(false);
   EXPECT_EQ(writeIf("status", "1", {{status, "null"}}), WriteOutcome::Failed);
   NetworkSwitch::Set(true);
   EXPECT_EQ(Read(At("status")).rawJson, "");
+}
+
+// Only a request that went unanswered, or was answered with a failure, means that the cloud is failing: a
+// write that it refuses for good, or one whose node has moved on, was answered, and so is no cause to send
+// what waits again once the cloud "answers again".
+TEST_P(CloudContract, OnlyAnUnansweredRequestCountsAsTheCloudFailing) {
+  struct Recoveries : Mortal {
+    int count = 0;
+  } recoveries;
+  cloud->AnswersAgain.Add(&recoveries, [&recoveries] { ++recoveries.count; });
+  At("status").SetNumberAsync(1);
+  const CloudPath status{"tree", "status"};
+  const struct {
+    const char* what;
+    const char* json;
+    const char* expected;
+    WriteOutcome outcome;
+    int recoveries;
+  } cases[] = {
+      {"a node that has moved on", "2", "0", WriteOutcome::Moved, 0},
+      {"a value that cannot be held", R"({"a.b":1})", "1", WriteOutcome::Refused, 0},
+      {"no network", "2", "1", WriteOutcome::Failed, 1},
+  };
+  for (const auto& [what, json, expected, outcome, count] : cases) {
+    SCOPED_TRACE(what);
+    recoveries.count = 0;
+    if (outcome == WriteOutcome::Failed) NetworkSwitch::Set(false);
+    std::optional<WriteOutcome> heard;
+    At("status").SetRawJsonValueIfAsync(json, {{status, expected}}, [&heard](WriteOutcome o) { heard = o; });
+    Wait();
+    NetworkSwitch::Set(true);
+    EXPECT_EQ(heard, outcome);
+    Wait(CloudDatabase::kSettleSeconds);
+    EXPECT_EQ(Read(At("status")).rawJson, "1");
+    EXPECT_EQ(recoveries.count, count);
+  }
 }
 
 // Each way in which either database refuses a write: the writer hears of it, the node keeps its value, and
@@ -386,8 +430,31 @@ TEST_F(RestCloud, AConditionalWriteNamesItsReadsETagAndHearsOfAChangeInBetween) 
     EXPECT_EQ(server->tree.Read({"tree", "status"}), plainOnly ? "2" : "5");
   }
 
-  // Whether the server would answer the same if asked again.
+  // A 412 settles the write only when the node that it carries has moved on: a server may answer so for
+  // reasons of its own, with the very value that the write replaces.
   server->hold = nullptr;
+  server->plainOnly = false;
+  const std::pair<std::string, WriteOutcome> preconditions[] = {{"1", WriteOutcome::Failed},
+                                                                {"1.0", WriteOutcome::Failed},
+                                                                {"<html>Precondition</html>", WriteOutcome::Failed},
+                                                                {"", WriteOutcome::Failed},
+                                                                {"5", WriteOutcome::Moved},
+                                                                {"null", WriteOutcome::Moved}};
+  for (const auto& [carried, outcome] : preconditions) {
+    server->tree.Write({"tree", "status"}, "1");
+    server->answer = [this, carried](const HttpRequest& request) {
+      if (request.Header("if-match").empty()) return server->AsDatabase(request);
+      return HttpAnswer{412, carried, fmt::format("ETag: {}\r\n", LoopbackServer::TagOf(carried))};
+    };
+    std::optional<WriteOutcome> heard;
+    At("status").SetRawJsonValueIfAsync("2", {{{"tree", "status"}, "1"}},
+                                        [&heard](WriteOutcome o) { heard = o; });
+    Wait();
+    EXPECT_EQ(heard, outcome) << carried;
+    EXPECT_EQ(server->tree.Read({"tree", "status"}), "1");
+  }
+
+  // Whether the server would answer the same if asked again.
   const std::pair<int, WriteOutcome> answers[] = {{400, WriteOutcome::Refused}, {401, WriteOutcome::Refused},
                                                   {408, WriteOutcome::Failed},  {429, WriteOutcome::Failed},
                                                   {500, WriteOutcome::Failed},  {503, WriteOutcome::Failed}};
@@ -404,6 +471,7 @@ TEST_F(RestCloud, AConditionalWriteNamesItsReadsETagAndHearsOfAChangeInBetween) 
   }
 }
 
+// Of a read, a write and the check read of a conditional write alike.
 TEST_F(RestCloud, ABadAnswerIsAFailureAndNeverAMissingNode) {
   UseRest("s3cret", 0.3);
   const HttpAnswer answers[] = {{500, "null"},
@@ -413,12 +481,43 @@ TEST_F(RestCloud, ABadAnswerIsAFailureAndNeverAMissingNode) {
                                 {200, std::string(100'000, '[') + std::string(100'000, ']')},
                                 {0}};
   for (const HttpAnswer& answer : answers) {
+    SCOPED_TRACE(fmt::format("{} {}", answer.status, answer.body.substr(0, 20)));
     server->answer = [answer](const HttpRequest&) { return answer; };
-    At("node").SetNumberAsync(1);
-    EXPECT_TRUE(Read(At("node")).failed) << answer.status << ' ' << answer.body.substr(0, 20);
+    std::optional<bool> taken;
+    std::optional<WriteOutcome> checked;
+    At("node").SetNumberAsync(1, [&taken](bool answered) { taken = answered; });
+    At("node").SetRawJsonValueIfAsync("2", {{{"tree", "node"}, "null"}},
+                                      [&checked](WriteOutcome o) { checked = o; });
+    EXPECT_TRUE(Read(At("node")).failed);
+    EXPECT_EQ(taken, false);
+    EXPECT_EQ(checked, answer.status == 401 ? WriteOutcome::Refused : WriteOutcome::Failed);
   }
   EXPECT_TRUE(log.Contains("timed out"));
   EXPECT_FALSE(log.Contains("s3cret"));
+}
+
+// A portal or a proxy may answer a write with a page of its own, or with nothing, and pass none of it on:
+// the protocol answers a write with the value written and a removal with null, and only that is taken.
+TEST_F(RestCloud, AWriteIsTakenOnANodesJsonAlone) {
+  UseRest();
+  const auto write = [this](const char* key, const char* json) {
+    std::pair<std::optional<bool>, std::optional<WriteOutcome>> heard;
+    At(key).SetRawJsonValueAsync(json, [&heard](bool taken) { heard.first = taken; });
+    At(key).SetRawJsonValueIfAsync(json, {{{"tree", "other"}, "null"}},
+                                   [&heard](WriteOutcome o) { heard.second = o; });
+    Wait();
+    return heard;
+  };
+  for (const char* body : {"<html>Log in to the hotel's network</html>", "", "{\"ok\""}) {
+    SCOPED_TRACE(body);
+    server->answer = [this, body](const HttpRequest& request) {
+      return request.method == "GET" ? server->AsDatabase(request) : HttpAnswer{200, body};
+    };
+    EXPECT_EQ(write("node", "1"), std::pair(std::optional(false), std::optional(WriteOutcome::Failed)));
+  }
+  server->answer = [this](const HttpRequest& request) { return server->AsDatabase(request); };
+  EXPECT_EQ(write("node", "1"), std::pair(std::optional(true), std::optional(WriteOutcome::Taken)));
+  EXPECT_EQ(write("node", "null"), std::pair(std::optional(true), std::optional(WriteOutcome::Taken)));
 }
 
 TEST_F(RestCloud, WritesStillQueuedGetOutWhenTheGameEnds) {
@@ -442,6 +541,32 @@ TEST_F(CloudFile, IsSeededOnceAndSharedBetweenItsUsers) {
   EXPECT_EQ(second.Read({"offers"}), "");
   second.Write({"config"}, "3");
   EXPECT_EQ(first.Read({"config"}), "3");
+}
+
+// Of two games that write one node at once, each while it holds what the other replaces, one is taken and the
+// other finds the node moved on: each checks and writes in one step.
+TEST_F(CloudFile, OfTwoGamesWritingOneNodeAtOnceOneIsTakenAndTheOtherFindsItMoved) {
+  const TempFolder folder;
+  const std::string file = folder.path() + "/cloud.db";
+  std::vector<std::unique_ptr<JsonTreeFile>> games;
+  for (int game = 0; game < 2; ++game) games.push_back(std::make_unique<JsonTreeFile>(file));
+  games[0]->Write({"status"}, "1");
+
+  // A third user of the file writes meanwhile, so that both games have begun before either can write.
+  const SqliteDatabase other(file);
+  other.Execute("BEGIN IMMEDIATE");
+  std::vector<char> taken(games.size());
+  std::vector<std::thread> writers;
+  for (std::size_t game = 0; game < games.size(); ++game) {
+    writers.emplace_back([&, game] {
+      taken[game] = games[game]->WriteIf({"status"}, std::to_string(game + 2), {{{"status"}, "1"}});
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  other.Execute("COMMIT");
+  for (std::thread& writer : writers) writer.join();
+  EXPECT_EQ(std::ranges::count(taken, 1), 1);
+  EXPECT_EQ(games[1]->Read({"status"}), taken[0] ? "2" : "3");
 }
 
 TEST_F(CloudFile, ADamagedFileIsKeptAsideAndMadeAnew) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
@@ -36,19 +37,32 @@ std::string Escaped(const std::string& text) {
   return QByteArray::fromStdString(text).toPercentEncoding().toStdString();
 }
 
-// An answer that is not JSON must count as a failure: taken for "no node", it would let a new player
-// overwrite a real one.
-DataSnapshot SnapshotOf(const WebResponse& response) {
-  if (!response.error.empty() || response.status != 200) return {.failed = true};
+constexpr std::string_view kNoNode = "the answer is not a node";
+
+// The node's JSON text, empty for none; nothing for an answer that is no node, such as a portal's page.
+std::optional<std::string> NodeIn(const std::string& body) {
   bool tooDeep = false;
   const auto keep = [&tooDeep](int depth, json::parse_event_t, json&) {
     tooDeep = tooDeep || depth > static_cast<int>(kDeepestCloudNode);
     return !tooDeep;
   };
-  const json node = json::parse(response.body, keep, false);
-  if (tooDeep || node.is_discarded()) return {.failed = true};
-  return {.rawJson = node.is_null() ? std::string() : node.dump()};
+  const json node = json::parse(body, keep, false);
+  if (tooDeep || node.is_discarded()) return std::nullopt;
+  return node.is_null() ? std::string() : node.dump();
 }
+
+// An answer that is not JSON must count as a failure: taken for "no node", it would let a new player
+// overwrite a real one.
+DataSnapshot SnapshotOf(const WebResponse& response) {
+  if (!response.error.empty() || response.status != 200) return {.failed = true};
+  const std::optional<std::string> node = NodeIn(response.body);
+  if (!node) return {.failed = true};
+  return {.rawJson = *node};
+}
+
+// The protocol answers a write with the value written and a removal with null; any other answer tells
+// nothing of what the server did.
+bool Taken(const WebResponse& response) { return response.error.empty() && NodeIn(response.body); }
 
 }  // namespace
 
@@ -123,12 +137,12 @@ void RestCloudDatabase::Send(const Operation& operation) {
   const WebRequest request = operation.done ? RequestFor(operation.path) : WriteRequest(operation);
   web_.Send(request, [this, operation](const WebResponse& response) {
     Learn(response);
-    if (!operation.done && response.error.empty()) {
+    if (!operation.done && Taken(response)) {
       Report(operation, true);
     } else if (!operation.done) {
-      Fail(operation, response.error);
+      Fail(operation, response.error.empty() ? kNoNode : response.error);
     } else if (const DataSnapshot snapshot = SnapshotOf(response); snapshot.failed) {
-      Fail(operation, response.error.empty() ? "the answer is not a node" : response.error);
+      Fail(operation, response.error.empty() ? kNoNode : response.error);
     } else {
       MainThread::Post([done = operation.done, snapshot] { done(snapshot); });
     }
@@ -143,8 +157,7 @@ void RestCloudDatabase::SendIf(std::shared_ptr<const Operation> write, std::size
     if (!tag.empty()) request.headers.emplace_back("if-match", std::move(tag));
     return web_.Send(request, [this, write](const WebResponse& response) {
       Learn(response);
-      Decide(*write, response.status == kChangedSinceRead ? WriteOutcome::Moved : OutcomeOf(response),
-             response);
+      Decide(*write, OutcomeOfWrite(*write, response), response);
     });
   }
   const CloudExpectation& expectation = write->expected[next];
@@ -164,9 +177,24 @@ void RestCloudDatabase::SendIf(std::shared_ptr<const Operation> write, std::size
   });
 }
 
+// A 412 may come for reasons of the server's own, and so settles the write only when the node that it
+// carries no longer holds what the write replaces.
+WriteOutcome RestCloudDatabase::OutcomeOfWrite(const Operation& write, const WebResponse& response) {
+  if (response.status == kChangedSinceRead) {
+    const std::optional<std::string> node = NodeIn(response.body);
+    const auto expected = std::ranges::find(write.expected, write.path, &CloudExpectation::path);
+    const bool moved = node && expected != write.expected.end() && !HoldsJson(*node, expected->json);
+    return moved ? WriteOutcome::Moved : WriteOutcome::Failed;
+  }
+  const WriteOutcome outcome = OutcomeOf(response);
+  return outcome == WriteOutcome::Taken && !Taken(response) ? WriteOutcome::Failed : outcome;
+}
+
 void RestCloudDatabase::Decide(const Operation& write, WriteOutcome outcome, const WebResponse& response) {
   if (outcome == WriteOutcome::Failed) {
-    Fail(write, response.error.empty() ? "the answer is not a node" : response.error);
+    std::string_view reason = response.error.empty() ? kNoNode : response.error;
+    if (response.status == kChangedSinceRead) reason = "the server answers 412 but shows no change to the node";
+    Fail(write, reason);
   } else {
     MainThread::Post([done = write.decided, outcome] { done(outcome); });
   }

@@ -50,6 +50,7 @@ class RestCloudDatabase : public CloudDatabase {
   void Send(const Operation& operation);
   // Checks the expectations from `next` on, then writes with the ETag found for the written node.
   void SendIf(std::shared_ptr<const Operation> write, std::size_t next, std::string tag);
+  static WriteOutcome OutcomeOfWrite(const Operation& write, const WebResponse& response);
   void Decide(const Operation& write, WriteOutcome outcome, const WebResponse& response);
   void Finished(const Operation& operation, const WebResponse& response);
   // Whether the server answered or stayed silent.
