@@ -338,26 +338,100 @@ TEST_P(RefusedGrantWrites, AnOperatorsGrantAppliesOnce) {
 
 // While the start's clearing of a 500 grant waits, the operator grants 700: the clearing, no longer the
 // grant's, is settled, and the next start gives the 700.
+// An override is told by the balance that it set: one to 9 gems after one to 7 is another.
 TEST_P(RefusedGrantWrites, AGrantMadeWhileTheClearingOfAnotherWaitsIsGivenAtTheNextStart) {
   PrepareDevice("phone", Veteran(kGuest));
-  Tree().Write(
-      {"guest_users", kGuest},
-      Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2}, {"AmountOfCoinsGivenByAdmin", 500}}).dump());
+  Tree().Write({"guest_users", kGuest}, Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2},
+                                                         {"AmountOfCoinsGivenByAdmin", 500},
+                                                         {"TypeOfGemCurrencySupport", 1},
+                                                         {"Gems", 7}})
+                                            .dump());
   LaunchRefusing("guest_users");
   if (IsSkipped()) return;
   WaitForScene("Map");
-  EXPECT_EQ(Player().Coins, 1500);
+  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(1500, 7));
   game->Wait(2);
 
   LiftRefusal();
   Tree().Write({"guest_users", kGuest, "AmountOfCoinsGivenByAdmin"}, "700");
+  Tree().Write({"guest_users", kGuest, "Gems"}, "9");
   // As a payment sends the queue, or the cloud's answering again.
   online::CloudWriteQueue::Send();
-  WaitUntil("the clearing to be settled", [&] { return Player().pendingCloudWrites.empty(); });
+  WaitUntil("the clearings to be settled", [&] { return Player().pendingCloudWrites.empty(); });
   EXPECT_EQ(std::pair(Grant("TypeOfCoinCurrencySupport"), Grant("AmountOfCoinsGivenByAdmin")),
             std::pair(json(2), json(700)));
+  EXPECT_EQ(std::pair(Grant("TypeOfGemCurrencySupport"), Grant("Gems")), std::pair(json(1), json(9)));
   StartOnMap();
-  EXPECT_EQ(Player().Coins, 2200);
+  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(2200, 9));
+}
+
+// The start's upload of the whole record, which carries the grant cleared, reaches the cloud, but its answer
+// is lost, and the reads of the grant's fields fail. The operator sees the grant cleared and grants the same
+// again: the next start gives it, whether the game learned of the upload in its run (from the copy's mark)
+// or only from the next start's read of the record.
+struct LostUpload {
+  bool plainServer;
+  bool markUnreadable;
+};
+
+void PrintTo(const LostUpload& lost, std::ostream* out) {
+  *out << (lost.plainServer ? "a server without conditions" : "a server with conditions")
+       << (lost.markUnreadable ? ", whose mark cannot be read" : "");
+}
+
+class LostUploadAnswers : public Accounts, public ::testing::WithParamInterface<LostUpload> {
+ protected:
+  LostUploadAnswers() {
+    UseCloud(CloudRefusal::ServerError);
+    server->plainOnly = GetParam().plainServer;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, LostUploadAnswers,
+                         ::testing::Values(LostUpload{false, false}, LostUpload{true, false},
+                                           LostUpload{false, true}, LostUpload{true, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.plainServer ? "Plain" : "Conditional") +
+                                  (info.param.markUnreadable ? "ServerWithoutTheMark" : "Server");
+                         });
+
+TEST_P(LostUploadAnswers, TheSameGrantMadeAgainIsGiven) {
+  PrepareDevice("phone", Veteran(kGuest));
+  const auto grant = [this] {
+    const std::pair<const char*, const char*> fields[] = {{"TypeOfCoinCurrencySupport", "2"},
+                                                          {"AmountOfCoinsGivenByAdmin", "500"},
+                                                          {"TypeOfGemCurrencySupport", "2"},
+                                                          {"AmountOfGemsGivenByAdmin", "40"}};
+    for (const auto& [key, value] : fields) Tree().Write({"guest_users", kGuest, key}, value);
+  };
+  Tree().Write({"guest_users", kGuest}, Veteran(kGuest).dump());
+  grant();
+  const std::string node = "/guest_users/" + kGuest;
+  server->answer = [this, node](const HttpRequest& request) {
+    const std::string path = request.target.substr(0, request.target.find('?'));
+    const bool field = path.starts_with(node + "/") &&
+                       (GetParam().markUnreadable || path.find("uploadMark") == std::string::npos);
+    if (request.method == "GET" && field) return HttpAnswer{500, R"({"error":"unavailable"})"};
+    const HttpAnswer answer = server->AsDatabase(request);
+    if (request.method == "PUT" && path == node + ".json") return HttpAnswer{500, R"({"error":"lost"})"};
+    return answer;
+  };
+  StartOnMap();
+  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(1500, 90));
+  game->Wait(2);
+  EXPECT_EQ(CloudNode({"guest_users", kGuest, "TypeOfCoinCurrencySupport"}), 0) << "the upload landed";
+  Quit();
+
+  grant();
+  LiftRefusal();
+  StartOnMap();
+  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(2000, 130));
+  WaitUntil("the cloud to clear the grant", [&] {
+    return CloudNode({"guest_users", kGuest, "TypeOfCoinCurrencySupport"}) == 0 &&
+           CloudNode({"guest_users", kGuest, "TypeOfGemCurrencySupport"}) == 0;
+  });
+  game->Wait(1);
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"], json::array());
 }
 
 // The start's clearing of the grant's mode is refused, while its upload of the whole record, which carries

@@ -505,5 +505,103 @@ TEST_P(LostGiveAnswers, AreSentAgainOnlyWhileTheFriendsCopyHoldsWhatTheyReplace)
   EXPECT_EQ(Player().Coins, 1000);
 }
 
+// A server that answers writes oddly and applies none of them: a 412 to a conditional write, though its node
+// holds what the write replaces, or a 200 with a page of its own or with nothing. No such answer settles a
+// payment's write, nor the grant's clearing that the start's upload carries: each waits, paid once, until the
+// server takes it.
+enum class OddAnswer { UnchangedPrecondition, Page, NoBody };
+
+void PrintTo(OddAnswer odd, std::ostream* out) {
+  *out << (odd == OddAnswer::UnchangedPrecondition ? "a 412 for no change"
+           : odd == OddAnswer::Page                ? "a page"
+                                                   : "no body");
+}
+
+class OddWriteAnswers : public Gifts, public ::testing::WithParamInterface<OddAnswer> {
+ protected:
+  OddWriteAnswers() { UseCloud(CloudRefusal::ServerError); }
+
+  void PlayAnsweredOddly() {
+    SwitchToDevice(kHazel);
+    Launch();
+    server->answer = [this](const HttpRequest& request) {
+      if (request.method == "GET") return server->AsDatabase(request);
+      switch (GetParam()) {
+        case OddAnswer::UnchangedPrecondition: {
+          if (request.Header("if-match").empty()) return server->AsDatabase(request);
+          HttpRequest read{
+              .method = "GET", .target = request.target, .headers = {{"x-firebase-etag", "true"}}};
+          HttpAnswer held = server->AsDatabase(read);
+          held.status = 412;
+          return held;
+        }
+        case OddAnswer::Page:
+          return HttpAnswer{200, "<html>Log in to the hotel's network</html>"};
+        case OddAnswer::NoBody:
+          break;
+      }
+      return HttpAnswer{200, ""};
+    };
+    WaitForScene("Map");
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, OddWriteAnswers,
+                         ::testing::Values(OddAnswer::UnchangedPrecondition, OddAnswer::Page,
+                                           OddAnswer::NoBody),
+                         [](const auto& info) {
+                           return info.param == OddAnswer::UnchangedPrecondition ? std::string("Precondition")
+                                  : info.param == OddAnswer::Page                ? std::string("Page")
+                                                                                 : std::string("NoBody");
+                         });
+
+TEST_P(OddWriteAnswers, SettleNoWriteOfAPayment) {
+  const CloudPath collected{"request_by_me", kHazel, "a", "Status"},
+      asked{"request_by_me", kBao, "b", "Status"}, mine{"request_to_me", kHazel, "b"},
+      mode{"fb_users", kHazel, "TypeOfCoinCurrencySupport"};
+  Tree().Write(
+      {"fb_users", kHazel},
+      Veteran(kHazel, {{"TypeOfCoinCurrencySupport", 2}, {"AmountOfCoinsGivenByAdmin", 500}}).dump());
+  Put({"request_by_me", kHazel}, "a", "Coins", 2, 1);
+  Put({"request_by_me", kHazel}, "c", "Coins", 1, 2);
+  Tree().Write(mine, online::GiftRequest{"b", kBao, "Bao Bamboo", "Coins", 1}.ToJson());
+  Tree().Write({"request_by_me", kBao, "b"},
+               online::GiftRequest{"b", kHazel, "Hazel Hopper", "Coins", 1}.ToJson());
+  PlayAnsweredOddly();
+  EXPECT_EQ(Player().Coins, 1500);
+  OpenGifts("MyRequestsTab");
+  Tap("MyRequestItem[1]/Granted/Collect");
+  Tap("MyRequestItem[2]/Collected/GiveBack");
+  SendNotice("Hazel Hopper gave you 250 Coins");
+  OpenGifts("RequestsToMeTab");
+  Tap("Give");
+  SendNotice("Hazel Hopper gave you 250 Coins");
+  // Long enough for the queue to try again twice.
+  game->Wait(20);
+  EXPECT_EQ(StoredRecord()["Coins"], 1500);
+  EXPECT_EQ(CloudNode(collected), 1);
+  EXPECT_EQ(CloudNode(asked), 0);
+  EXPECT_EQ(CloudNode({"request_by_me", kBao}).size(), 1u) << "the gift given back is not there yet";
+  EXPECT_GE(StoredRecord()["pendingCloudWrites"].size(), 3u) << "an odd answer is no answer";
+
+  // Started again while the server still answers so: nothing is paid twice.
+  PlayAnsweredOddly();
+  EXPECT_EQ(Player().Coins, 1500) << "the grant is not given again";
+  OpenGifts("MyRequestsTab");
+  EXPECT_FALSE(game->Sees("Granted/Collect"));
+  CloseGifts();
+
+  // The server answers as it should: every write goes out, once.
+  LiftRefusal();
+  PlayAs(kHazel);
+  WaitUntil("the writes to go out", [&] { return StoredRecord()["pendingCloudWrites"].empty(); });
+  EXPECT_EQ(CloudNode(collected), 2);
+  EXPECT_EQ(CloudNode(asked), 1);
+  EXPECT_EQ(CloudNode(mine), json());
+  EXPECT_EQ(CloudNode({"request_by_me", kBao}).size(), 2u);
+  EXPECT_EQ(CloudNode(mode), 0);
+  EXPECT_EQ(Player().Coins, 1500);
+}
+
 }  // namespace
 }  // namespace bingo::testing

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/record/player_profile.h"
+#include "online/cloud/record_upload.h"
 #include "online/gifts/gift_request.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/main_thread.h"
@@ -33,8 +34,9 @@ CloudPath Below(CloudPath path, const char* key) {
   return path;
 }
 
-// A database in memory that notes each write it is asked. It refuses those that `refusing` names, or,
-// when `losing` them, takes them and says it did not, as when an answer is lost on the way.
+// A database in memory that notes each conditional write it is asked. It refuses those that `refusing`
+// names, or, when `losing` them, takes them and says it did not, as when an answer is lost on the way; the
+// same for a plain write. It fails the reads that `unreadable` names.
 class RefusingCloud : public EmbeddedCloudDatabase {
  public:
   RefusingCloud() : RefusingCloud(std::make_shared<JsonTreeFile>(":memory:")) {}
@@ -42,6 +44,7 @@ class RefusingCloud : public EmbeddedCloudDatabase {
 
   const std::shared_ptr<JsonTreeFile> tree;
   std::function<bool(const CloudPath&)> refusing = [](const CloudPath&) { return false; };
+  std::function<bool(const CloudPath&)> unreadable = [](const CloudPath&) { return false; };
   WriteOutcome refusal = WriteOutcome::Failed;
   bool losing = false;
   std::vector<std::string> asked;
@@ -61,6 +64,16 @@ class RefusingCloud : public EmbeddedCloudDatabase {
     if (!losing) return EmbeddedCloudDatabase::WriteIf(path, std::move(json), std::move(expected), done);
     EmbeddedCloudDatabase::WriteIf(path, std::move(json), std::move(expected), [](WriteOutcome) {});
     MainThread::Post([done] { done(WriteOutcome::Failed); });
+  }
+  void Write(const CloudPath& path, std::string json, WriteCallback done) override {
+    if (refusing(path)) return MainThread::Post([done] { done(false); });
+    if (!losing) return EmbeddedCloudDatabase::Write(path, std::move(json), done);
+    EmbeddedCloudDatabase::Write(path, std::move(json), [](bool) {});
+    MainThread::Post([done] { done(false); });
+  }
+  void Read(const CloudPath& path, SnapshotCallback done) override {
+    if (!unreadable(path)) return EmbeddedCloudDatabase::Read(path, std::move(done));
+    MainThread::Post([done] { done({.failed = true, .rawJson = {}}); });
   }
 };
 
@@ -238,11 +251,13 @@ TEST_F(WriteQueue, AGrantClearingGoesOutOnlyWhileItsGrantIsInTheCloud) {
                         R"("TypeOfGemCurrencySupport":0})");
   EXPECT_THAT(Stored(), ElementsAre(PendingCloudWrite{mode, "0"}, PendingCloudWrite{amount, "0"}));
 
-  // The whole copy carried the mode cleared but another amount.
+  // A whole copy carried the mode cleared but another amount, and was seen to land.
   cloud->tree->Write(node, R"({"TypeOfCoinCurrencySupport":0,"AmountOfCoinsGivenByAdmin":500})");
-  CloudWriteQueue::Written(
-      PlayerProfile::Instance.Share(), node,
-      R"({"UseId":"100001","TypeOfCoinCurrencySupport":0,"AmountOfCoinsGivenByAdmin":9})");
+  EXPECT_TRUE(CloudWriteQueue::Carried(
+      Record(), node, R"({"UseId":"100001","TypeOfCoinCurrencySupport":0,"AmountOfCoinsGivenByAdmin":9})",
+      "copy"));
+  EXPECT_TRUE(CloudWriteQueue::Learned(Record(), node, "copy"));
+  PlayerProfile::SaveUserToMemory();
   EXPECT_THAT(Stored(), ElementsAre(PendingCloudWrite{amount, "0"}));
   cloud->TakeAll();
   CloudWriteQueue::Send();
@@ -251,29 +266,102 @@ TEST_F(WriteQueue, AGrantClearingGoesOutOnlyWhileItsGrantIsInTheCloud) {
   EXPECT_THAT(Stored(), IsEmpty());
 }
 
-// The queue is read from the disk: what no payment makes is dropped, whatever else it could change.
+// The record's whole copy carries its grant cleared. When its answer is lost, what it did is learned from the
+// cloud before its clearings go out: seen to have landed, they are settled, and a grant made since, even the
+// same, is left for the next start; seen not to have, they go out as they would have.
+TEST_F(WriteQueue, TheClearingsThatALostCopyCarriedWaitForTheCloudToTellWhetherItLanded) {
+  const CloudPath node{"guest_users", kMe};
+  const CloudPath mode = Below(node, "TypeOfCoinCurrencySupport"),
+                  amount = Below(node, "AmountOfCoinsGivenByAdmin"), mark = Below(node, "uploadMark");
+  const auto grant = [&] {
+    cloud->tree->Write(mode, "2");
+    cloud->tree->Write(amount, "500");
+  };
+  Record().appliedCoinGrant = {Grant::IncrementCurrency, 500};
+  for (const bool lands : {true, false}) {
+    SCOPED_TRACE(lands ? "a copy that landed" : "a copy that never did");
+    grant();
+    Queue(mode, "0");
+    Queue(amount, "0");
+    cloud->losing = lands;
+    cloud->refusing = [node, lands](const CloudPath& path) { return !lands && path == node; };
+    cloud->unreadable = [mark](const CloudPath& path) { return path == mark; };
+    UploadRecord(PlayerProfile::Instance.Share(), node);
+    CloudWriteQueue::Send();
+    Answer();
+    EXPECT_THAT(cloud->asked, IsEmpty()) << "neither sent nor settled while the cloud does not tell";
+    const std::vector<PendingCloudWrite> waiting = Stored();
+    ASSERT_THAT(waiting, SizeIs(2));
+    EXPECT_NE(waiting[0].carriedBy, "");
+    EXPECT_EQ(waiting[1].carriedBy, waiting[0].carriedBy);
+    // The second time the node still holds the first copy, with its own mark.
+    EXPECT_EQ(UploadMarkIn(Node(node)) == waiting[0].carriedBy, lands);
+    EXPECT_EQ(Node(mode), lands ? "0" : "2");
+
+    // The operator, who sees the grant cleared, grants it again.
+    if (lands) grant();
+    cloud->losing = false;
+    cloud->TakeAll();
+    cloud->unreadable = [](const CloudPath&) { return false; };
+    CloudWriteQueue::Send();
+    Answer();
+    EXPECT_THAT(Stored(), IsEmpty());
+    EXPECT_THAT(cloud->asked, SizeIs(lands ? 0 : 2));
+    EXPECT_EQ(Node(mode), lands ? "2" : "0");
+    EXPECT_EQ(Node(amount), lands ? "500" : "0");
+    cloud->asked.clear();
+  }
+}
+
+// The queue is read from the disk: what no payment makes is dropped, whatever else it could change. Each of
+// these would go out if it were taken for one: its node holds what such a write replaces.
 TEST_F(WriteQueue, OnlyTheWritesThatPaymentsMakeAreSent) {
   cloud->tree->Write({"offer_config"}, R"({"offers":[1]})");
   cloud->tree->Write({"fb_users", kFriend, "Coins"}, "1000");
-  Settings().SetString(PlayerProfile::kStorageKey,
-                       fmt::format(R"({{"UseId":"{0}","FBId":"{0}","pendingCloudWrites":[)"
-                                   R"({{"path":["request_by_me","a/b"],"value":"1"}},)"
-                                   R"({{"path":["request_by_me","{0}","c","Status"],"value":"{{broken"}},)"
-                                   R"({{"path":["offer_config"],"value":"null"}},)"
-                                   R"({{"path":["fb_users","{1}","Coins"],"value":"999999"}},)"
-                                   R"({{"path":["request_by_me","{0}","c","Status"],"value":"1"}},)"
-                                   R"({{"path":["request_by_me","{1}","d"],"value":{2}}},)"
-                                   R"({{"path":["request_by_me","{0}","e","Status"],"value":"2"}}]}})",
-                                   kMe, kFriend, nlohmann::json(Gift("other", 1)).dump()));
+  cloud->tree->Write({"request_to_me", kFriend, "x", "Status"}, "0");
+  cloud->tree->Write({"guest_users", kFriend},
+                     R"({"TypeOfCoinCurrencySupport":2,"AmountOfCoinsGivenByAdmin":500})");
+  Settings().SetString(
+      PlayerProfile::kStorageKey,
+      fmt::format(R"({{"UseId":"{0}","FBId":"{0}","pendingCloudWrites":[)"
+                  R"({{"path":["request_by_me","a/b"],"value":"1"}},)"
+                  R"({{"path":["request_by_me","{0}","c","Status"],"value":"{{broken"}},)"
+                  R"({{"path":["offer_config"],"value":"null"}},)"
+                  R"({{"path":["fb_users","{1}","Coins"],"value":"999999"}},)"
+                  R"({{"path":["request_by_me","{0}","c","Status"],"value":"1"}},)"
+                  R"({{"path":["request_by_me","{1}","d"],"value":{2}}},)"
+                  R"({{"path":["request_to_me","{1}","x"],"value":"null"}},)"
+                  R"({{"path":["guest_users","{1}","TypeOfCoinCurrencySupport"],"value":"0"}},)"
+                  R"({{"path":["request_by_me","{0}","e","Status"],"value":"2"}}],)"
+                  R"("appliedCoinGrant":{{"mode":2,"amount":500}}}})",
+                  kMe, kFriend, nlohmann::json(Gift("other", 1)).dump()));
   PlayerProfile::LoadUserFromMemory();
   cloud->tree->Write({"request_by_me", kMe, "e", "Status"}, "1");
   CloudWriteQueue::Send();
   Answer();
   EXPECT_THAT(cloud->asked, ElementsAre(fmt::format("request_by_me/{}/e/Status 2", kMe)));
   EXPECT_EQ(Lines("cannot be sent; it is dropped"), 2);
-  EXPECT_EQ(Lines("is none that a payment makes; it is dropped"), 4);
+  EXPECT_EQ(Lines("is none that a payment makes; it is dropped"), 6);
   EXPECT_EQ(Node({"offer_config"}), R"({"offers":[1]})");
   EXPECT_EQ(Node({"fb_users", kFriend, "Coins"}), "1000");
+  EXPECT_EQ(Node({"request_to_me", kFriend, "x", "Status"}), "0");
+  EXPECT_EQ(Node({"guest_users", kFriend, "TypeOfCoinCurrencySupport"}), "2");
+  EXPECT_THAT(Stored(), IsEmpty());
+
+  // A record that has never had a social account says "none": no list of that name is its own.
+  cloud->tree->Write({"request_by_me", "none", "c", "Status"}, "1");
+  cloud->tree->Write({"request_to_me", "none", "d", "Status"}, "0");
+  Settings().SetString(PlayerProfile::kStorageKey,
+                       R"({"UseId":"G_phone","FBId":"none","pendingCloudWrites":[)"
+                       R"({"path":["request_by_me","none","c","Status"],"value":"2"},)"
+                       R"({"path":["request_to_me","none","d"],"value":"null"}]})");
+  PlayerProfile::LoadUserFromMemory();
+  cloud->asked.clear();
+  CloudWriteQueue::Send();
+  Answer();
+  EXPECT_THAT(cloud->asked, IsEmpty());
+  EXPECT_EQ(Node({"request_by_me", "none", "c", "Status"}), "1");
+  EXPECT_EQ(Node({"request_to_me", "none", "d", "Status"}), "0");
   EXPECT_THAT(Stored(), IsEmpty());
 }
 
@@ -289,6 +377,8 @@ TEST_F(WriteQueue, WaitingWritesAreTriedAgainAfterAGrowingDelay) {
   Answer();
   std::vector<int> triedAfter;
   for (int second = 1, last = 0; second <= 700; ++second) {
+    // Other traffic, which the cloud answers: a refusal is an answer too, and no cause to send again.
+    Cloud().GetReference("config").GetValueAsync([](const DataSnapshot&) {});
     Wait(1);
     if (cloud->asked.size() > triedAfter.size() + 1) {
       triedAfter.push_back(second - last);

@@ -434,12 +434,13 @@ TEST_F(RestCloud, AConditionalWriteNamesItsReadsETagAndHearsOfAChangeInBetween) 
   // reasons of its own, with the very value that the write replaces.
   server->hold = nullptr;
   server->plainOnly = false;
-  const std::pair<std::string, WriteOutcome> preconditions[] = {{"1", WriteOutcome::Failed},
-                                                                {"1.0", WriteOutcome::Failed},
-                                                                {"<html>Precondition</html>", WriteOutcome::Failed},
-                                                                {"", WriteOutcome::Failed},
-                                                                {"5", WriteOutcome::Moved},
-                                                                {"null", WriteOutcome::Moved}};
+  const std::pair<std::string, WriteOutcome> preconditions[] = {
+      {"1", WriteOutcome::Failed},
+      {"1.0", WriteOutcome::Failed},
+      {"<html>Precondition</html>", WriteOutcome::Failed},
+      {"", WriteOutcome::Failed},
+      {"5", WriteOutcome::Moved},
+      {"null", WriteOutcome::Moved}};
   for (const auto& [carried, outcome] : preconditions) {
     server->tree.Write({"tree", "status"}, "1");
     server->answer = [this, carried](const HttpRequest& request) {

@@ -7,6 +7,7 @@ namespace bingo::core {
 
 struct AdminGrant {
   Enumerators::CurrencyAdminSupport mode{};
+  // What an increment adds, or the balance that an override sets: another override is another grant.
   int amount = 0;
 
   bool operator==(const AdminGrant&) const = default;

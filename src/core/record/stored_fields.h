@@ -31,6 +31,7 @@ struct StoredFields {
   static void Of(Record& record, Visit visit) {
     visit("path", record.path);
     visit("value", record.value);
+    visit("carriedBy", record.carriedBy);
   }
 
   template <Is<AdminGrant> Record, class Visit>

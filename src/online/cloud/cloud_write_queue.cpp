@@ -8,6 +8,7 @@
 
 #include "core/record/player_profile.h"
 #include "online/cloud/payment_writes.h"
+#include "online/cloud/record_upload.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/log.h"
 
@@ -47,6 +48,23 @@ bool CanBeSent(const PendingCloudWrite& write) {
 bool Nested(const CloudPath& a, const CloudPath& b) {
   const auto shorter = static_cast<std::ptrdiff_t>(std::min(a.size(), b.size()));
   return std::equal(a.begin(), a.begin() + shorter, b.begin());
+}
+
+// A write to a node below `node`.
+bool Below(const CloudPath& node, const PendingCloudWrite& write) {
+  return write.path.size() > node.size() && std::equal(node.begin(), node.end(), write.path.begin());
+}
+
+// A write below `node` whose value the copy of the record written there carries.
+bool CarriedIn(const CloudPath& node, const nlohmann::json& copy, const PendingCloudWrite& write) {
+  if (!Below(node, write)) return false;
+  const nlohmann::json* value = &copy;
+  for (auto key = write.path.begin() + static_cast<std::ptrdiff_t>(node.size()); key != write.path.end();
+       ++key) {
+    if (!value->is_object() || !value->contains(*key)) return false;
+    value = &(*value)[*key];
+  }
+  return HoldsJson(value->dump(), write.value);
 }
 
 bool Forget(std::vector<PendingCloudWrite>& writes, const PendingCloudWrite& write) {
@@ -123,6 +141,16 @@ void EndPass(const PlayerProfile& record) {
 
 void SendNext(CloudDatabase& cloud, const std::shared_ptr<PlayerProfile>& record);
 
+// The pass goes on with the record in play.
+void GoOn(const std::shared_ptr<PlayerProfile>& record) {
+  CloudDatabase* cloud = TryService<CloudDatabase>();
+  const std::shared_ptr<PlayerProfile> current = PlayerProfile::Instance.Share();
+  if (!cloud || !current) return;
+  // A pass for another record starts afresh.
+  if (current != record) sender->held.clear();
+  SendNext(*cloud, current);
+}
+
 void OnAnswer(const std::shared_ptr<PlayerProfile>& record, const PendingCloudWrite& write,
               WriteOutcome outcome) {
   Sender& state = sender.get();
@@ -158,12 +186,25 @@ void OnAnswer(const std::shared_ptr<PlayerProfile>& record, const PendingCloudWr
     state.delay = CloudWriteQueue::kFirstRetrySeconds;
     Save(record);
   }
-  CloudDatabase* cloud = TryService<CloudDatabase>();
-  const std::shared_ptr<PlayerProfile> current = PlayerProfile::Instance.Share();
-  if (!cloud || !current) return;
-  // A pass for another record starts afresh.
-  if (current != record) state.held.clear();
-  SendNext(*cloud, current);
+  GoOn(record);
+}
+
+// The account's node: its tree and the account's id.
+CloudPath RecordNode(const CloudPath& path) { return {path[0], path[1]}; }
+
+// A failed read is no proof either way, and ends the pass as a failed write does.
+void LearnFate(CloudDatabase& cloud, const std::shared_ptr<PlayerProfile>& record,
+               const PendingCloudWrite& write) {
+  CloudPath mark = RecordNode(write.path);
+  mark.emplace_back(kUploadMarkKey);
+  cloud.At(mark).GetValueAsync([record, write](const DataSnapshot& snapshot) {
+    if (snapshot.failed) return OnAnswer(record, write, WriteOutcome::Failed);
+    sender->sendingOn.reset();
+    const auto held = nlohmann::json::parse(snapshot.rawJson, nullptr, false);
+    const std::string markInCloud = held.is_string() ? held.get<std::string>() : std::string();
+    if (CloudWriteQueue::Learned(*record, RecordNode(write.path), markInCloud)) Save(record);
+    GoOn(record);
+  });
 }
 
 void SendNext(CloudDatabase& cloud, const std::shared_ptr<PlayerProfile>& record) {
@@ -173,6 +214,7 @@ void SendNext(CloudDatabase& cloud, const std::shared_ptr<PlayerProfile>& record
   std::optional<Sendable> next = NextToSend(*record);
   if (!next) return EndPass(*record);
   sender->sendingOn = cloud.Life();
+  if (!next->write.carriedBy.empty()) return LearnFate(cloud, record, next->write);
   cloud.At(next->write.path)
       .SetRawJsonValueIfAsync(
           next->write.value, std::move(next->expected),
@@ -212,26 +254,34 @@ void CloudWriteQueue::SendWhenDue() {
   if (sender->retryAt >= 0 && Time::RealNow() >= sender->retryAt) Send();
 }
 
-void CloudWriteQueue::Written(const std::shared_ptr<PlayerProfile>& record, const CloudPath& node,
-                              const std::string& json) {
+bool CloudWriteQueue::Carried(core::PlayerData& record, const CloudPath& node, const std::string& json,
+                              const std::string& mark) {
   const auto copy = nlohmann::json::parse(json, nullptr, false);
-  if (!record || copy.is_discarded()) return;
-  const auto carried = [&node, &copy](const PendingCloudWrite& write) {
-    if (write.path.size() <= node.size() || !std::equal(node.begin(), node.end(), write.path.begin())) {
-      return false;
-    }
-    const nlohmann::json* value = &copy;
-    for (auto key = write.path.begin() + static_cast<std::ptrdiff_t>(node.size()); key != write.path.end();
-         ++key) {
-      if (!value->is_object() || !value->contains(*key)) return false;
-      value = &(*value)[*key];
-    }
-    return HoldsJson(value->dump(), write.value);
-  };
-  if (std::erase_if(record->pendingCloudWrites, carried) > 0) {
-    Log::Info("The record written whole to {} carried writes that waited", Named(node));
-    Save(record);
+  if (copy.is_discarded()) return false;
+  bool carried = false;
+  for (PendingCloudWrite& write : record.pendingCloudWrites) {
+    if (!CarriedIn(node, copy, write)) continue;
+    write.carriedBy = mark;
+    carried = true;
   }
+  return carried;
+}
+
+bool CloudWriteQueue::Learned(core::PlayerData& record, const CloudPath& node, std::string_view markInCloud) {
+  const auto inDoubt = [&node](const PendingCloudWrite& write) {
+    return !write.carriedBy.empty() && Below(node, write);
+  };
+  if (std::ranges::none_of(record.pendingCloudWrites, inDoubt)) return false;
+  const auto landed = [&](const PendingCloudWrite& write) {
+    return inDoubt(write) && write.carriedBy == markInCloud;
+  };
+  if (std::erase_if(record.pendingCloudWrites, landed) > 0) {
+    Log::Info("The record written whole to {} carried writes that waited", Named(node));
+  }
+  for (PendingCloudWrite& write : record.pendingCloudWrites) {
+    if (inDoubt(write)) write.carriedBy.clear();
+  }
+  return true;
 }
 
 }  // namespace bingo::online

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/record/player_data.h"
 #include "platform/services/cloud_database.h"
@@ -19,7 +20,9 @@ namespace bingo::online {
 // after a growing delay. Each goes out only while its nodes hold what it replaces, so that one sent again
 // after its answer was lost undoes nothing newer: one whose node has moved on is settled. Each leaves the
 // queue once the cloud has taken or settled it. One that the cloud refuses for good waits with the rest, and
-// only the writes to the nodes that it writes or expects wait behind it; a failure ends the pass.
+// only the writes to the nodes that it writes or expects wait behind it; a failure ends the pass. A write
+// that a whole copy of the record carried, whose answer was lost, is in doubt: before it is sent, a read of
+// the copy's mark tells whether that copy landed, and so settled it.
 class CloudWriteQueue {
  public:
   // Unless the last one queued for that node is the same. The caller saves the record, then calls Send.
@@ -29,10 +32,13 @@ class CloudWriteQueue {
   static void Send();
   // Once a wait after a failure is over; the cloud client asks every frame.
   static void SendWhenDue();
-  // The record's writes below `node` whose values `json`, a whole copy written there, carried have reached
-  // the cloud with it. Saves the record when that settles any.
-  static void Written(const std::shared_ptr<core::PlayerProfile>& record, const CloudPath& node,
-                      const std::string& json);
+  // Puts in doubt the record's writes below `node` whose values `json`, a whole copy of the record to be
+  // written there under `mark`, carries. False when it carries none.
+  static bool Carried(core::PlayerData& record, const CloudPath& node, const std::string& json,
+                      const std::string& mark);
+  // The cloud's copy at `node` is the one marked `markInCloud`: the writes in doubt that it carried are
+  // settled, and the others are in doubt no more. False when none was in doubt.
+  static bool Learned(core::PlayerData& record, const CloudPath& node, std::string_view markInCloud);
 
   // The waits after a pass that left writes waiting.
   static constexpr double kFirstRetrySeconds = 5;

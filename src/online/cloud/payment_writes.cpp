@@ -48,20 +48,24 @@ Expected GiftWrite(const std::string& me, const CloudPath& path, const std::stri
 }
 
 // The clearing of the grant that the record was given, and of no other: a grant that has moved on since is
-// one that the next start gives. Without an amount, an override has only its mode to tell it by.
+// one that the next start gives. An override is told by the balance that it set, as an increment is by its
+// amount, unless that is 0 (as in what an older version remembered of an override).
 Expected GrantWrite(const PlayerData& record, const CloudPath& path, const json& value) {
   const bool ownTree = path[0] == FirebaseHelper::GUEST_USERS || path[0] == FirebaseHelper::FB_USERS;
   if (path.size() != 3 || !ownTree || path[1] != record.UseId || value != 0) return std::nullopt;
   for (const GrantFields& fields : kGrants) {
     const AdminGrant& applied = record.*fields.applied;
     if (applied.mode == Grant::None) continue;
+    const bool increment = applied.mode == Grant::IncrementCurrency;
     const CloudPath mode = Beside(path, fields.mode), amount = Beside(path, fields.amount);
     if (path.back() == fields.mode) {
       std::vector<CloudExpectation> expected{{mode, Text(static_cast<int>(applied.mode))}};
-      if (applied.amount != 0) expected.push_back({amount, Text(applied.amount)});
+      if (applied.amount != 0) {
+        expected.push_back({increment ? amount : Beside(path, fields.balance), Text(applied.amount)});
+      }
       return expected;
     }
-    if (path.back() == fields.amount && applied.mode == Grant::IncrementCurrency) {
+    if (path.back() == fields.amount && increment) {
       return {{{amount, Text(applied.amount)}, {mode, "0"}}};
     }
   }

@@ -13,12 +13,14 @@ namespace bingo::online {
 struct GrantFields {
   const char* mode;
   const char* amount;
+  // What an override sets.
+  const char* balance;
   core::AdminGrant core::PlayerData::*applied;
 };
 
-inline constexpr GrantFields kCoinGrant{"TypeOfCoinCurrencySupport", "AmountOfCoinsGivenByAdmin",
+inline constexpr GrantFields kCoinGrant{"TypeOfCoinCurrencySupport", "AmountOfCoinsGivenByAdmin", "Coins",
                                         &core::PlayerData::appliedCoinGrant};
-inline constexpr GrantFields kGemGrant{"TypeOfGemCurrencySupport", "AmountOfGemsGivenByAdmin",
+inline constexpr GrantFields kGemGrant{"TypeOfGemCurrencySupport", "AmountOfGemsGivenByAdmin", "Gems",
                                        &core::PlayerData::appliedGemGrant};
 
 // What the nodes must still hold for `write` to go out: a write sent again after its answer was lost must

@@ -193,7 +193,8 @@ WriteOutcome RestCloudDatabase::OutcomeOfWrite(const Operation& write, const Web
 void RestCloudDatabase::Decide(const Operation& write, WriteOutcome outcome, const WebResponse& response) {
   if (outcome == WriteOutcome::Failed) {
     std::string_view reason = response.error.empty() ? kNoNode : response.error;
-    if (response.status == kChangedSinceRead) reason = "the server answers 412 but shows no change to the node";
+    if (response.status == kChangedSinceRead)
+      reason = "the server answers 412 but shows no change to the node";
     Fail(write, reason);
   } else {
     MainThread::Post([done = write.decided, outcome] { done(outcome); });

@@ -2,6 +2,7 @@
 
 #include "online/cloud/cloud_write_queue.h"
 #include "online/cloud/firebase_helper.h"
+#include "online/cloud/record_upload.h"
 #include "online/watchdog/internet_checker.h"
 #include "platform/engine/engine.h"
 #include "platform/services/settings_store.h"
@@ -35,7 +36,8 @@ void MarkTutorialDone() {
 
 AccountLoader::NodeRecord AccountLoader::RecordIn(const std::string& text) {
   if (text.size() <= 4 || text.find("UseId") == std::string::npos) return {};
-  if (Record record = PlayerProfile::FromJson(text)) return {std::move(record)};
+  if (Record record = PlayerProfile::FromJson(text))
+    return {std::move(record), false, online::UploadMarkIn(text)};
   Settings().SetString(kDamagedCloudRecordKey, text);
   Settings().Flush();
   Log::Error("The cloud record cannot be read; it is kept under {}", kDamagedCloudRecordKey);
@@ -88,6 +90,8 @@ void AccountLoader::Merge(const NodeRecord& node) {
     Log::Warning("The record on this device was made while the cloud's could not be read; the cloud's plays");
     stored = nullptr;
   }
+  // What the device sent whole and never heard of: the cloud's copy tells whether it landed.
+  if (stored) online::CloudWriteQueue::Learned(*stored, AccountPath(account_), node.uploadMark);
   PlayerProfile::Instance = MergeRecords(account_, stored, cloud);
   PlayerProfile::SaveUserToMemory();
   Upload();
@@ -161,11 +165,7 @@ DatabaseReference AccountLoader::AccountNode() const { return Cloud().At(Account
 
 // The copy carries the grant cleared: once it is in, the writes that would clear it are done with.
 void AccountLoader::Upload() const {
-  const std::shared_ptr<PlayerProfile> record = PlayerProfile::Instance.Share();
-  const std::string copy = record->ToJson();
-  AccountNode().SetRawJsonValueAsync(copy, [record, copy, node = AccountPath(account_)](bool taken) {
-    if (taken) online::CloudWriteQueue::Written(record, node, copy);
-  });
+  online::UploadRecord(PlayerProfile::Instance.Share(), AccountPath(account_));
 }
 
 void AccountLoader::Settle(bool inCloud) {

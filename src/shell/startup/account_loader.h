@@ -34,6 +34,8 @@ class AccountLoader {
   struct NodeRecord {
     Record record;
     bool unreadable = false;
+    // That of the copy that the node holds, which tells which copy of the device's landed.
+    std::string uploadMark;
   };
   using Step = void (AccountLoader::*)(const NodeRecord&);
 

@@ -32,7 +32,7 @@ void ApplyGrant(const Currency& currency, const CloudPath& node, PlayerProfile& 
   const Grant mode = server.*currency.mode;
   const bool increment = mode == Grant::IncrementCurrency;
   if (increment || mode == Grant::OverrideCurrencyAmount) {
-    const core::AdminGrant grant{mode, server.*currency.given};
+    const core::AdminGrant grant{mode, increment ? server.*currency.given : server.*currency.balance};
     const CloudPath modeNode = Below(node, currency.fields.mode);
     if (local.*currency.fields.applied == grant && CloudWriteQueue::Holds(local, modeNode)) {
       Log::Info("The grant in {} was applied already; the write that clears it waits", currency.fields.mode);
