@@ -3,12 +3,14 @@
 
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <set>
 
 #include "core/common/game_const.h"
 #include "core/common/text_forms.h"
 #include "core/config/game_config.h"
 #include "core/events/event_manager.h"
 #include "core/record/player_profile.h"
+#include "core/tuning/game_settings.h"
 #include "economy/ads/ad_manager.h"
 #include "flows/round_flow_test.h"
 #include "flows/settings_in_front.h"
@@ -42,6 +44,8 @@ int TopLevel() { return static_cast<int>(GameConfig::Instance->XP_ToReachLevel.s
 
 class GameOverFlow : public RoundFlowTest {
  protected:
+  static constexpr int kChestGems = 3;
+
   // The fourth round, after which no rating is asked for.
   void StartRound(const std::function<void(PlayerProfile&)>& prepare = {}) {
     LaunchAsRegular([&](PlayerProfile& player) {
@@ -69,7 +73,7 @@ class GameOverFlow : public RoundFlowTest {
     EndRoundWith({{Kind::BINGOS, 2},
                   {Kind::FOURCORNER_BINGOS, 1},
                   {Kind::CHEST_OPEN_COINS, 20},
-                  {Kind::CHEST_OPEN_GEMS, 3},
+                  {Kind::CHEST_OPEN_GEMS, kChestGems},
                   {Kind::CHEST_OPEN_POWERUP_ITEM, 1},
                   {Kind::BONUS_SQUARES, 3},
                   {Kind::PUZZLE_SQUARES, 2},
@@ -388,11 +392,47 @@ class LeaveTheEndScreen : public GameOverFlow, public ::testing::WithParamInterf
   // Before the second data folder goes.
   ~LeaveTheEndScreen() override { Quit(); }
 
-  // It climbs more than one level.
+  // It climbs more than one level, and the new shadow card's gems, which come after the chest's, earn the
+  // first gems award.
   void PlayTheRound() {
     StartRoundAt(1, 50);
     Player().NewUnlockedShadowCardIndex = 0;
+    const auto& gems =
+        core::GameSettings::instance->AchvItems[static_cast<int>(AchievementType::TOTAL_GEMS_HELD)];
+    Player().TotalGems = gems.ItemCount.front() - kChestGems -
+                         Scene::Find<round::LevelSetting>()->city.shadowCardReward.front();
     EndRoundWithEverything();
+  }
+  struct Awards {
+    // Each award's toast, and whether it came with the shadow cards.
+    std::set<std::string> toasts;
+    int sounds = 0;
+  };
+  // Collects up to the end controls, and looks on a while past them.
+  Awards CollectRewardsSeeingAwards() {
+    Awards awards;
+    game->Sounds();
+    std::string onShow;
+    const auto look = [&] {
+      const std::string text = game->Sees("AchievementToast/Text") ? game->Text("AchievementToast/Text") : "";
+      if (!text.empty() && text != onShow) {
+        awards.toasts.insert(text + (game->Sees("ShadowCards") ? " with the shadow cards" : ""));
+      }
+      onShow = text;
+      awards.sounds += static_cast<int>(std::ranges::count(game->Sounds(), "Sounds/Effects/achievementSFX"));
+    };
+    WaitUntil("the end controls", [&] {
+      for (const char* control : {"RewardPopup/Collect", "NoThanks"}) TryTap(control);
+      game->Wait(0.2);
+      look();
+      return game->CanTap("GotoMap");
+    });
+    // The counters count on, and an award released with the end controls shows.
+    for (int step = 0; step < 15; ++step) {
+      game->Wait(0.2);
+      look();
+    }
+    return awards;
   }
   void WaitFor(Moment moment) {
     switch (moment) {
@@ -461,7 +501,9 @@ class LeaveTheEndScreen : public GameOverFlow, public ::testing::WithParamInterf
 TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
   const auto [moment, way] = GetParam();
   PlayTheRound();
-  CollectRewards();
+  const std::string gemsAward = "150 Gems Earned";
+  const std::string withTheCard = gemsAward + " with the shadow cards";
+  EXPECT_THAT(CollectRewardsSeeingAwards().toasts, Contains(withTheCard));
   auto watched = Record();
   ASSERT_GT(watched["Level"].get<int>(), 2);
   Tap("GotoMap");
@@ -500,9 +542,16 @@ TEST_P(LeaveTheEndScreen, PaysTheRoundAsIfWatchedToTheEnd) {
     EXPECT_EQ(game->Sees("GotoMap"), moment == Moment::AtTheEnd) << "it plays on from where it stood";
     game->Wait(0.1);
     EXPECT_EQ(counters(), shown) << "and counts the prizes as it shows them";
-    CollectRewards();
-    game->Wait(3);
+    const Awards awards = CollectRewardsSeeingAwards();
     Shot("resumed_end_screen");
+    // The awards that the settle unlocked show with the next prize, before the player can leave: once the
+    // bar has begun, that is the shadow card that unlocked this one.
+    if (moment == Moment::DuringTheBar) {
+      EXPECT_THAT(awards.toasts, Contains(withTheCard));
+    } else if (moment != Moment::AtTheEnd) {
+      EXPECT_THAT(awards.toasts, Contains(gemsAward));
+    }
+    EXPECT_EQ(awards.sounds, moment == Moment::AtTheEnd ? 0 : 1) << "and their toast's sound, once";
     EXPECT_EQ(Record(), watched) << "nothing is paid twice";
     EXPECT_EQ(counters(), std::pair(Player().Coins, Player().Gems));
     EXPECT_EQ(game->Text("Topbar/Level"), fmt::format("XP Lvl: {}", Player().Level));
