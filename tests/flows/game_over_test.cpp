@@ -403,6 +403,7 @@ class LeaveTheEndScreen : public GameOverFlow, public ::testing::WithParamInterf
                          Scene::Find<round::LevelSetting>()->city.shadowCardReward.front();
     EndRoundWithEverything();
   }
+
   struct Awards {
     // Each award's toast, and whether it came with the shadow cards.
     std::set<std::string> toasts;
