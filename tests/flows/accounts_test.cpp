@@ -294,18 +294,23 @@ class RefusedGrantWrites : public Accounts, public ::testing::WithParamInterface
   RefusedGrantWrites() { UseCloud(GetParam()); }
 
   json Grant(const char* key) { return CloudNode({"guest_users", kGuest, key}); }
+
+  // A guest whose cloud record holds two grants: 500 coins added, and the gems set to 7.
+  void PrepareGrantedGuest() {
+    PrepareDevice("phone", Veteran(kGuest));
+    Tree().Write({"guest_users", kGuest}, Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2},
+                                                           {"AmountOfCoinsGivenByAdmin", 500},
+                                                           {"TypeOfGemCurrencySupport", 1},
+                                                           {"Gems", 7}})
+                                              .dump());
+  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Clouds, RefusedGrantWrites, ::testing::ValuesIn(kCloudRefusals),
                          [](const auto& info) { return NameOf(info.param); });
 
 TEST_P(RefusedGrantWrites, AnOperatorsGrantAppliesOnce) {
-  PrepareDevice("phone", Veteran(kGuest));
-  Tree().Write({"guest_users", kGuest}, Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2},
-                                                         {"AmountOfCoinsGivenByAdmin", 500},
-                                                         {"TypeOfGemCurrencySupport", 1},
-                                                         {"Gems", 7}})
-                                            .dump());
+  PrepareGrantedGuest();
   for (int start = 0; start < 3; ++start) {
     SCOPED_TRACE(start);
     LaunchRefusing("guest_users");
@@ -336,16 +341,11 @@ TEST_P(RefusedGrantWrites, AnOperatorsGrantAppliesOnce) {
   EXPECT_EQ(Player().Gems, 22);
 }
 
-// While the start's clearing of a 500 grant waits, the operator grants 700: the clearing, no longer the
-// grant's, is settled, and the next start gives the 700.
-// An override is told by the balance that it set: one to 9 gems after one to 7 is another.
+// While the start's clearings wait, the operator grants 700 coins in place of 500 and sets the gems to 9 in
+// place of 7: the clearings, no longer the grants', are settled, and the next start gives the new grants. An
+// override is told by the balance that it set.
 TEST_P(RefusedGrantWrites, AGrantMadeWhileTheClearingOfAnotherWaitsIsGivenAtTheNextStart) {
-  PrepareDevice("phone", Veteran(kGuest));
-  Tree().Write({"guest_users", kGuest}, Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2},
-                                                         {"AmountOfCoinsGivenByAdmin", 500},
-                                                         {"TypeOfGemCurrencySupport", 1},
-                                                         {"Gems", 7}})
-                                            .dump());
+  PrepareGrantedGuest();
   LaunchRefusing("guest_users");
   if (IsSkipped()) return;
   WaitForScene("Map");
