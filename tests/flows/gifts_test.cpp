@@ -506,16 +506,28 @@ TEST_P(LostGiveAnswers, AreSentAgainOnlyWhileTheFriendsCopyHoldsWhatTheyReplace)
 }
 
 // A server that answers writes oddly and applies none of them: a 412 to a conditional write, though its node
-// holds what the write replaces, or a 200 with a page of its own or with nothing. No such answer settles a
-// payment's write, nor the grant's clearing that the start's upload carries: each waits, paid once, until the
-// server takes it.
-enum class OddAnswer { UnchangedPrecondition, Page, NoBody };
+// holds what the write replaces, carrying that node or an error of its own, or a 200 with a page of its own,
+// with nothing, or with an error of its own in JSON. No such answer settles a payment's write, nor the grant's
+// clearing that the start's upload carries: each waits, paid once, until the server takes it.
+enum class OddAnswer { UnchangedPrecondition, PreconditionError, Page, NoBody, JsonError };
 
-void PrintTo(OddAnswer odd, std::ostream* out) {
-  *out << (odd == OddAnswer::UnchangedPrecondition ? "a 412 for no change"
-           : odd == OddAnswer::Page                ? "a page"
-                                                   : "no body");
+std::string NameOf(OddAnswer odd) {
+  switch (odd) {
+    case OddAnswer::UnchangedPrecondition:
+      return "Precondition";
+    case OddAnswer::PreconditionError:
+      return "PreconditionError";
+    case OddAnswer::Page:
+      return "Page";
+    case OddAnswer::NoBody:
+      return "NoBody";
+    case OddAnswer::JsonError:
+      break;
+  }
+  return "JsonError";
 }
+
+void PrintTo(OddAnswer odd, std::ostream* out) { *out << NameOf(odd); }
 
 class OddWriteAnswers : public Gifts, public ::testing::WithParamInterface<OddAnswer> {
  protected:
@@ -535,10 +547,15 @@ class OddWriteAnswers : public Gifts, public ::testing::WithParamInterface<OddAn
           held.status = 412;
           return held;
         }
+        case OddAnswer::PreconditionError:
+          if (request.Header("if-match").empty()) return server->AsDatabase(request);
+          return HttpAnswer{412, R"({"error":"Precondition failed"})"};
         case OddAnswer::Page:
           return HttpAnswer{200, "<html>Log in to the hotel's network</html>"};
         case OddAnswer::NoBody:
           break;
+        case OddAnswer::JsonError:
+          return HttpAnswer{200, R"({"error":"Service temporarily unavailable"})"};
       }
       return HttpAnswer{200, ""};
     };
@@ -547,13 +564,9 @@ class OddWriteAnswers : public Gifts, public ::testing::WithParamInterface<OddAn
 };
 
 INSTANTIATE_TEST_SUITE_P(Clouds, OddWriteAnswers,
-                         ::testing::Values(OddAnswer::UnchangedPrecondition, OddAnswer::Page,
-                                           OddAnswer::NoBody),
-                         [](const auto& info) {
-                           return info.param == OddAnswer::UnchangedPrecondition ? std::string("Precondition")
-                                  : info.param == OddAnswer::Page                ? std::string("Page")
-                                                                                 : std::string("NoBody");
-                         });
+                         ::testing::Values(OddAnswer::UnchangedPrecondition, OddAnswer::PreconditionError,
+                                           OddAnswer::Page, OddAnswer::NoBody, OddAnswer::JsonError),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_P(OddWriteAnswers, SettleNoWriteOfAPayment) {
   const CloudPath collected{"request_by_me", kHazel, "a", "Status"},

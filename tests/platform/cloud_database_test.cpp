@@ -424,36 +424,61 @@ TEST_F(RestCloud, AConditionalWriteNamesItsReadsETagAndHearsOfAChangeInBetween) 
     server->requests.clear();
     server->tree.Write({"tree", "status"}, "1");
     EXPECT_EQ(writeIf("2"), plainOnly ? WriteOutcome::Taken : WriteOutcome::Moved);
-    ASSERT_EQ(server->requests.size(), 2);
+    // With conditions the 412 is followed by a read that shows the change.
+    ASSERT_EQ(server->requests.size(), plainOnly ? 2 : 3);
     EXPECT_EQ(server->requests[0].Header("x-firebase-etag"), "true");
     EXPECT_EQ(server->requests[1].Header("if-match"), plainOnly ? "" : LoopbackServer::TagOf("1"));
     EXPECT_EQ(server->tree.Read({"tree", "status"}), plainOnly ? "2" : "5");
   }
 
-  // A 412 settles the write only when the node that it carries has moved on: a server may answer so for
-  // reasons of its own, with the very value that the write replaces.
+  // A 412 proves only that the write was not applied: what the node holds is learned by reading it again, and
+  // not from what the answer carries, which may be the value replaced, another, an error of the server's own
+  // or nothing. Only a read that shows the node moved on settles the write.
   server->hold = nullptr;
   server->plainOnly = false;
-  const std::pair<std::string, WriteOutcome> preconditions[] = {
-      {"1", WriteOutcome::Failed},
-      {"1.0", WriteOutcome::Failed},
-      {"<html>Precondition</html>", WriteOutcome::Failed},
-      {"", WriteOutcome::Failed},
-      {"5", WriteOutcome::Moved},
-      {"null", WriteOutcome::Moved}};
-  for (const auto& [carried, outcome] : preconditions) {
+  const struct {
+    std::string carried;
+    bool moved;
+    WriteOutcome outcome;
+  } preconditions[] = {
+      {"1", false, WriteOutcome::Failed},
+      {R"({"error":"Precondition failed"})", false, WriteOutcome::Failed},
+      {"<html>Precondition</html>", false, WriteOutcome::Failed},
+      {"", false, WriteOutcome::Failed},
+      {"5", false, WriteOutcome::Failed},
+      {"null", false, WriteOutcome::Failed},
+      {R"({"error":"Precondition failed"})", true, WriteOutcome::Moved},
+      {"1", true, WriteOutcome::Moved},
+  };
+  for (const auto& [carried, moved, outcome] : preconditions) {
+    SCOPED_TRACE(carried + (moved ? ", the node moved" : ""));
     server->tree.Write({"tree", "status"}, "1");
-    server->answer = [this, carried](const HttpRequest& request) {
+    server->requests.clear();
+    server->answer = [this, carried, moved](const HttpRequest& request) {
       if (request.Header("if-match").empty()) return server->AsDatabase(request);
+      if (moved) server->tree.Write({"tree", "status"}, "5");
       return HttpAnswer{412, carried, fmt::format("ETag: {}\r\n", LoopbackServer::TagOf(carried))};
     };
     std::optional<WriteOutcome> heard;
     At("status").SetRawJsonValueIfAsync("2", {{{"tree", "status"}, "1"}},
                                         [&heard](WriteOutcome o) { heard = o; });
     Wait();
-    EXPECT_EQ(heard, outcome) << carried;
-    EXPECT_EQ(server->tree.Read({"tree", "status"}), "1");
+    EXPECT_EQ(heard, outcome);
+    EXPECT_EQ(server->tree.Read({"tree", "status"}), moved ? "5" : "1");
+    ASSERT_EQ(server->requests.size(), 3u);
+    EXPECT_EQ(server->requests[2].method, "GET") << "read again after the 412";
   }
+  // The read again fails: nothing is known, and so nothing is settled.
+  server->tree.Write({"tree", "status"}, "1");
+  server->answer = [this, reads = 0](const HttpRequest& request) mutable {
+    if (!request.Header("if-match").empty()) return HttpAnswer{412, "5"};
+    return ++reads == 1 ? server->AsDatabase(request) : HttpAnswer{500, R"({"error":"unavailable"})"};
+  };
+  std::optional<WriteOutcome> unread;
+  At("status").SetRawJsonValueIfAsync("2", {{{"tree", "status"}, "1"}},
+                                      [&unread](WriteOutcome o) { unread = o; });
+  Wait();
+  EXPECT_EQ(unread, WriteOutcome::Failed);
 
   // Whether the server would answer the same if asked again.
   const std::pair<int, WriteOutcome> answers[] = {{400, WriteOutcome::Refused}, {401, WriteOutcome::Refused},
@@ -497,11 +522,12 @@ TEST_F(RestCloud, ABadAnswerIsAFailureAndNeverAMissingNode) {
   EXPECT_FALSE(log.Contains("s3cret"));
 }
 
-// A portal or a proxy may answer a write with a page of its own, or with nothing, and pass none of it on:
-// the protocol answers a write with the value written and a removal with null, and only that is taken.
-TEST_F(RestCloud, AWriteIsTakenOnANodesJsonAlone) {
+// A portal or a proxy may answer a write with a page of its own, with nothing, or with an error of its own in
+// JSON, and pass none of it on: the protocol answers a write with the value written and a removal with null,
+// and only an answer that holds what was written, as the cloud holds it, is taken.
+TEST_F(RestCloud, AWriteIsTakenOnlyOnAnAnswerThatHoldsWhatItWrote) {
   UseRest();
-  const auto write = [this](const char* key, const char* json) {
+  const auto write = [this](const char* key, const std::string& json) {
     std::pair<std::optional<bool>, std::optional<WriteOutcome>> heard;
     At(key).SetRawJsonValueAsync(json, [&heard](bool taken) { heard.first = taken; });
     At(key).SetRawJsonValueIfAsync(json, {{{"tree", "other"}, "null"}},
@@ -509,15 +535,41 @@ TEST_F(RestCloud, AWriteIsTakenOnANodesJsonAlone) {
     Wait();
     return heard;
   };
-  for (const char* body : {"<html>Log in to the hotel's network</html>", "", "{\"ok\""}) {
-    SCOPED_TRACE(body);
+  const std::pair<std::string, std::string> odd[] = {
+      {"1", "<html>Log in to the hotel's network</html>"},
+      {"1", ""},
+      {"1", "{\"ok\""},
+      {"1", R"({"error":"Service temporarily unavailable"})"},
+      {"1", "2"},
+      {"1", "null"},
+      {"null", "1"},
+      {R"({"a":1,"b":[2,3]})", R"({"a":1,"b":[2]})"},
+  };
+  for (const auto& [json, body] : odd) {
+    SCOPED_TRACE(json + " answered " + body);
     server->answer = [this, body](const HttpRequest& request) {
       return request.method == "GET" ? server->AsDatabase(request) : HttpAnswer{200, body};
     };
-    EXPECT_EQ(write("node", "1"), std::pair(std::optional(false), std::optional(WriteOutcome::Failed)));
+    EXPECT_EQ(write("node", json), std::pair(std::optional(false), std::optional(WriteOutcome::Failed)));
+  }
+  // What the cloud holds of a value: nulls and empty containers vanish, an array may come back as an object
+  // of its indices, 1 and 1.0 are one, and the members come in any order.
+  const std::pair<std::string, std::string> held[] = {
+      {"1", "1"},
+      {"1.0", "1"},
+      {"null", "null"},
+      {R"({"a":1,"b":[],"c":{},"d":null,"e":[[],5]})", R"({"e":{"1":5},"a":1.0})"},
+  };
+  for (const auto& [json, body] : held) {
+    SCOPED_TRACE(json + " answered " + body);
+    server->answer = [this, body](const HttpRequest& request) {
+      return request.method == "GET" ? server->AsDatabase(request) : HttpAnswer{200, body};
+    };
+    EXPECT_EQ(write("node", json), std::pair(std::optional(true), std::optional(WriteOutcome::Taken)));
   }
   server->answer = [this](const HttpRequest& request) { return server->AsDatabase(request); };
-  EXPECT_EQ(write("node", "1"), std::pair(std::optional(true), std::optional(WriteOutcome::Taken)));
+  EXPECT_EQ(write("node", R"({"a":[1,null,3],"b":{"c":[]}})"),
+            std::pair(std::optional(true), std::optional(WriteOutcome::Taken)));
   EXPECT_EQ(write("node", "null"), std::pair(std::optional(true), std::optional(WriteOutcome::Taken)));
 }
 

@@ -38,6 +38,8 @@ std::string Escaped(const std::string& text) {
 }
 
 constexpr std::string_view kNoNode = "the answer is not a node";
+constexpr std::string_view kNotWritten = "the answer does not hold the value written";
+constexpr std::string_view kUnmoved = "the server answers 412 but shows no change to the node";
 
 // The node's JSON text, empty for none; nothing for an answer that is no node, such as a portal's page.
 std::optional<std::string> NodeIn(const std::string& body) {
@@ -60,9 +62,17 @@ DataSnapshot SnapshotOf(const WebResponse& response) {
   return {.rawJson = *node};
 }
 
-// The protocol answers a write with the value written and a removal with null; any other answer tells
-// nothing of what the server did.
-bool Taken(const WebResponse& response) { return response.error.empty() && NodeIn(response.body); }
+// The protocol answers a write with the value written and a removal with null; any other answer, an error
+// of a gateway's own in JSON among them, tells nothing of what the server did.
+bool Taken(const WebResponse& response, const std::string& written) {
+  if (!response.error.empty()) return false;
+  const std::optional<std::string> node = NodeIn(response.body);
+  return node && HoldsJson(*node, written);
+}
+
+std::string_view ReasonOf(const WebResponse& response, std::string_view otherwise) {
+  return response.error.empty() ? otherwise : std::string_view(response.error);
+}
 
 }  // namespace
 
@@ -133,16 +143,16 @@ void RestCloudDatabase::SendQueued() {
 void RestCloudDatabase::Send(const Operation& operation) {
   ++inFlight_;
   if (!operation.done) writing_ = true;
-  if (operation.decided) return SendIf(std::make_shared<const Operation>(operation), 0, {});
+  if (operation.decided) return SendIf(std::make_shared<const Operation>(operation), 0, {}, false);
   const WebRequest request = operation.done ? RequestFor(operation.path) : WriteRequest(operation);
   web_.Send(request, [this, operation](const WebResponse& response) {
     Learn(response);
-    if (!operation.done && Taken(response)) {
+    if (!operation.done && Taken(response, operation.json)) {
       Report(operation, true);
     } else if (!operation.done) {
-      Fail(operation, response.error.empty() ? kNoNode : response.error);
+      Fail(operation, ReasonOf(response, kNotWritten));
     } else if (const DataSnapshot snapshot = SnapshotOf(response); snapshot.failed) {
-      Fail(operation, response.error.empty() ? kNoNode : response.error);
+      Fail(operation, ReasonOf(response, kNoNode));
     } else {
       MainThread::Post([done = operation.done, snapshot] { done(snapshot); });
     }
@@ -150,51 +160,47 @@ void RestCloudDatabase::Send(const Operation& operation) {
   });
 }
 
-void RestCloudDatabase::SendIf(std::shared_ptr<const Operation> write, std::size_t next, std::string tag) {
+void RestCloudDatabase::SendIf(std::shared_ptr<const Operation> write, std::size_t next, std::string tag,
+                               bool rechecking) {
+  if (next == write->expected.size() && rechecking) return Decide(*write, WriteOutcome::Failed, {}, kUnmoved);
   if (next == write->expected.size()) {
     WebRequest request = WriteRequest(*write);
     // A server that offers no ETags, or ignores them, still has had the check just before.
     if (!tag.empty()) request.headers.emplace_back("if-match", std::move(tag));
     return web_.Send(request, [this, write](const WebResponse& response) {
       Learn(response);
-      Decide(*write, OutcomeOfWrite(*write, response), response);
+      // A 412 proves only that the write was not applied, whatever it carries: a read tells whether the
+      // node has moved on.
+      if (response.status == kChangedSinceRead) return SendIf(write, 0, {}, true);
+      const WriteOutcome outcome = OutcomeOf(response);
+      if (outcome == WriteOutcome::Taken && !Taken(response, write->json)) {
+        return Decide(*write, WriteOutcome::Failed, response, kNotWritten);
+      }
+      Decide(*write, outcome, response, response.error);
     });
   }
   const CloudExpectation& expectation = write->expected[next];
   WebRequest request = RequestFor(expectation.path);
   const bool tagged = expectation.path == write->path;
   if (tagged) request.headers.emplace_back("X-Firebase-ETag", "true");
-  web_.Send(request, [this, write, next, tagged, tag = std::move(tag)](const WebResponse& response) {
-    Learn(response);
-    const DataSnapshot snapshot = SnapshotOf(response);
-    if (snapshot.failed) {
-      return Decide(*write, response.error.empty() ? WriteOutcome::Failed : OutcomeOf(response), response);
-    }
-    if (!HoldsJson(snapshot.rawJson, write->expected[next].json)) {
-      return Decide(*write, WriteOutcome::Moved, response);
-    }
-    SendIf(write, next + 1, tagged ? response.Header("etag") : tag);
-  });
+  web_.Send(
+      request, [this, write, next, tagged, rechecking, tag = std::move(tag)](const WebResponse& response) {
+        Learn(response);
+        const DataSnapshot snapshot = SnapshotOf(response);
+        if (snapshot.failed) {
+          const WriteOutcome outcome = response.error.empty() ? WriteOutcome::Failed : OutcomeOf(response);
+          return Decide(*write, outcome, response, ReasonOf(response, kNoNode));
+        }
+        if (!HoldsJson(snapshot.rawJson, write->expected[next].json)) {
+          return Decide(*write, WriteOutcome::Moved, response, {});
+        }
+        SendIf(write, next + 1, tagged ? response.Header("etag") : tag, rechecking);
+      });
 }
 
-// A 412 may come for reasons of the server's own, and so settles the write only when the node that it
-// carries no longer holds what the write replaces.
-WriteOutcome RestCloudDatabase::OutcomeOfWrite(const Operation& write, const WebResponse& response) {
-  if (response.status == kChangedSinceRead) {
-    const std::optional<std::string> node = NodeIn(response.body);
-    const auto expected = std::ranges::find(write.expected, write.path, &CloudExpectation::path);
-    const bool moved = node && expected != write.expected.end() && !HoldsJson(*node, expected->json);
-    return moved ? WriteOutcome::Moved : WriteOutcome::Failed;
-  }
-  const WriteOutcome outcome = OutcomeOf(response);
-  return outcome == WriteOutcome::Taken && !Taken(response) ? WriteOutcome::Failed : outcome;
-}
-
-void RestCloudDatabase::Decide(const Operation& write, WriteOutcome outcome, const WebResponse& response) {
+void RestCloudDatabase::Decide(const Operation& write, WriteOutcome outcome, const WebResponse& response,
+                               std::string_view reason) {
   if (outcome == WriteOutcome::Failed) {
-    std::string_view reason = response.error.empty() ? kNoNode : response.error;
-    if (response.status == kChangedSinceRead)
-      reason = "the server answers 412 but shows no change to the node";
     Fail(write, reason);
   } else {
     MainThread::Post([done = write.decided, outcome] { done(outcome); });

@@ -14,7 +14,8 @@ namespace bingo::inline platform {
 // takes the value of a later one. After a time-out, requests fail at once while one at a time goes out to
 // learn whether the server answers again, so that no caller waits much longer than one time-out. A
 // conditional write reads what it expects first, with the written node's ETag, and names that in its
-// if-match, so that a server that offers them refuses it with 412 once the node has changed.
+// if-match, so that a server that offers them refuses it with 412 once the node has changed; a read after
+// the 412 tells whether it has.
 class RestCloudDatabase : public CloudDatabase {
  public:
   // `auth` may be empty. The time-out is each request's, in seconds.
@@ -48,10 +49,12 @@ class RestCloudDatabase : public CloudDatabase {
   void Enqueue(Operation operation);
   void SendQueued();
   void Send(const Operation& operation);
-  // Checks the expectations from `next` on, then writes with the ETag found for the written node.
-  void SendIf(std::shared_ptr<const Operation> write, std::size_t next, std::string tag);
-  static WriteOutcome OutcomeOfWrite(const Operation& write, const WebResponse& response);
-  void Decide(const Operation& write, WriteOutcome outcome, const WebResponse& response);
+  // Checks the expectations from `next` on, then writes with the ETag found for the written node; after a
+  // 412, `rechecking`, only checks them again.
+  void SendIf(std::shared_ptr<const Operation> write, std::size_t next, std::string tag, bool rechecking);
+  // `reason` is what a failure logs.
+  void Decide(const Operation& write, WriteOutcome outcome, const WebResponse& response,
+              std::string_view reason);
   void Finished(const Operation& operation, const WebResponse& response);
   // Whether the server answered or stayed silent.
   void Learn(const WebResponse& response);

@@ -1,6 +1,7 @@
 #include "platform/services/cloud_database.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -17,6 +18,23 @@ constexpr std::size_t kLongestKey = 768;
 constexpr std::string_view kPushDigits = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_abcdefghijklmnopqrstuvwxyz";
 constexpr std::size_t kPushTimeLength = 8;
 constexpr std::size_t kPushRandomLength = 12;
+
+// A value as the cloud holds it: nulls and empty containers have no leaves, and an array's elements are the
+// children of its indices, so that it may come back as an object of them.
+using Leaves = std::map<std::vector<std::string>, nlohmann::json>;
+
+void CollectLeaves(const nlohmann::json& node, std::vector<std::string> path, Leaves& leaves) {
+  if (node.is_null()) return;
+  if (node.is_primitive()) {
+    leaves.emplace(std::move(path), node);
+    return;
+  }
+  for (const auto& [key, child] : node.items()) {
+    path.push_back(key);
+    CollectLeaves(child, path, leaves);
+    path.pop_back();
+  }
+}
 
 std::string Successor(std::string key) {
   for (auto digit = key.rbegin(); digit != key.rend(); ++digit) {
@@ -39,7 +57,11 @@ bool IsValidCloudKey(std::string_view key) {
 bool HoldsJson(std::string_view rawJson, std::string_view expected) {
   const auto held = rawJson.empty() ? nlohmann::json() : nlohmann::json::parse(rawJson, nullptr, false);
   const auto wanted = nlohmann::json::parse(expected, nullptr, false);
-  return !held.is_discarded() && !wanted.is_discarded() && held == wanted;
+  if (held.is_discarded() || wanted.is_discarded()) return false;
+  Leaves heldLeaves, wantedLeaves;
+  CollectLeaves(held, {}, heldLeaves);
+  CollectLeaves(wanted, {}, wantedLeaves);
+  return heldLeaves == wantedLeaves;
 }
 
 std::string_view NameOf(DependencyStatus status) {

@@ -58,7 +58,8 @@ enum class WriteOutcome {
 };
 using ConditionalWriteCallback = std::function<void(WriteOutcome)>;
 
-// Whether a node's JSON text (empty for no node) is the expected JSON, as values: 1 and 1.0 are one.
+// Whether a node's JSON text (empty for no node) is the expected JSON, as the cloud holds values: 1 and 1.0
+// are one, nulls and empty containers vanish, and an array is the object of its indices.
 bool HoldsJson(std::string_view rawJson, std::string_view expected);
 
 class CloudDatabase;
