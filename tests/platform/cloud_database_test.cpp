@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -596,30 +598,117 @@ TEST_F(CloudFile, IsSeededOnceAndSharedBetweenItsUsers) {
   EXPECT_EQ(first.Read({"config"}), "3");
 }
 
+// While it is armed, whoever lets go of an SQLite file's write lock waits until another has taken it, or half
+// a second has passed: a game that checked and wrote in two transactions would let the other in between,
+// every time. It wraps the default file system of the files opened while it lasts.
+class WriteLockGap {
+ public:
+  WriteLockGap() {
+    real_ = sqlite3_vfs_find(nullptr);
+    gap_ = *real_;
+    gap_.zName = "write-lock-gap";
+    gap_.pNext = nullptr;
+    gap_.xOpen = &Open;
+    sqlite3_vfs_register(&gap_, 1);
+  }
+  ~WriteLockGap() { sqlite3_vfs_unregister(&gap_); }
+  WriteLockGap(const WriteLockGap&) = delete;
+  static void Arm(bool armed) { armed_ = armed; }
+  WriteLockGap& operator=(const WriteLockGap&) = delete;
+
+ private:
+  // The first of the shared-memory locks of a file in WAL mode is the one that writers take.
+  static constexpr int kWriteLock = 0;
+
+  static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    const int result = real_->xOpen(real_, name, file, flags, outFlags);
+    if (result != SQLITE_OK || !(flags & SQLITE_OPEN_MAIN_DB) || !file->pMethods) return result;
+    if (!realMethods_) {
+      realMethods_ = file->pMethods;
+      methods_ = *realMethods_;
+      methods_.xShmLock = &ShmLock;
+    }
+    if (file->pMethods == realMethods_) file->pMethods = &methods_;
+    return result;
+  }
+
+  static int ShmLock(sqlite3_file* file, int offset, int n, int flags) {
+    const int before = taken_;
+    const int result = realMethods_->xShmLock(file, offset, n, flags);
+    if (result != SQLITE_OK || offset != kWriteLock || n != 1 || !(flags & SQLITE_SHM_EXCLUSIVE))
+      return result;
+    if (flags & SQLITE_SHM_LOCK) {
+      ++taken_;
+    } else if (armed_) {
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+      while (taken_ == before && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+    return result;
+  }
+
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline sqlite3_vfs gap_{};
+  static inline const sqlite3_io_methods* realMethods_ = nullptr;
+  static inline sqlite3_io_methods methods_{};
+  static inline std::atomic<int> taken_ = 0;
+  static inline std::atomic<bool> armed_ = false;
+};
+
 // Of two games that write one node at once, each while it holds what the other replaces, one is taken and the
-// other finds the node moved on: each checks and writes in one step.
+// other finds the node moved on: each checks and writes in one step, in the file and in the database over it.
 TEST_F(CloudFile, OfTwoGamesWritingOneNodeAtOnceOneIsTakenAndTheOtherFindsItMoved) {
   const TempFolder folder;
-  const std::string file = folder.path() + "/cloud.db";
-  std::vector<std::unique_ptr<JsonTreeFile>> games;
-  for (int game = 0; game < 2; ++game) games.push_back(std::make_unique<JsonTreeFile>(file));
-  games[0]->Write({"status"}, "1");
+  const WriteLockGap gap;
+  struct Game {
+    explicit Game(const std::string& path) : file(std::make_shared<JsonTreeFile>(path)), database(file) {}
+    std::shared_ptr<JsonTreeFile> file;
+    EmbeddedCloudDatabase database;
+    std::optional<WriteOutcome> outcome;
+  };
+  const struct {
+    const char* layer;
+    std::function<void(Game&, std::string)> writeIf;
+  } layers[] = {
+      {"the file",
+       [](Game& game, std::string json) {
+         game.outcome = game.file->WriteIf({"status"}, json, {{{"status"}, "1"}}) ? WriteOutcome::Taken
+                                                                                  : WriteOutcome::Moved;
+       }},
+      {"the database over it",
+       [](Game& game, std::string json) {
+         game.database.At({"status"})
+             .SetRawJsonValueIfAsync(json, {{{"status"}, "1"}},
+                                     [&game](WriteOutcome outcome) { game.outcome = outcome; });
+       }},
+  };
+  int files = 0;
+  for (const auto& [layer, writeIf] : layers) {
+    SCOPED_TRACE(layer);
+    const std::string file = folder.File(fmt::format("cloud-{}.db", ++files));
+    std::vector<std::unique_ptr<Game>> games;
+    for (int game = 0; game < 2; ++game) games.push_back(std::make_unique<Game>(file));
+    games[0]->file->Write({"status"}, "1");
 
-  // A third user of the file writes meanwhile, so that both games have begun before either can write.
-  const SqliteDatabase other(file);
-  other.Execute("BEGIN IMMEDIATE");
-  std::vector<char> taken(games.size());
-  std::vector<std::thread> writers;
-  for (std::size_t game = 0; game < games.size(); ++game) {
-    writers.emplace_back([&, game] {
-      taken[game] = games[game]->WriteIf({"status"}, std::to_string(game + 2), {{{"status"}, "1"}});
-    });
+    // A third user of the file writes meanwhile, so that both games have begun before either can write.
+    const SqliteDatabase other(file);
+    other.Execute("BEGIN IMMEDIATE");
+    WriteLockGap::Arm(true);
+    std::vector<std::thread> writers;
+    for (std::size_t game = 0; game < games.size(); ++game) {
+      writers.emplace_back([&, game] { writeIf(*games[game], std::to_string(game + 2)); });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.Execute("COMMIT");
+    for (std::thread& writer : writers) writer.join();
+    WriteLockGap::Arm(false);
+    MainThread::RunPosted();
+    const auto taken = [&games](std::size_t game) { return games[game]->outcome == WriteOutcome::Taken; };
+    EXPECT_EQ(taken(0) + taken(1), 1);
+    EXPECT_EQ(games[taken(0) ? 1 : 0]->outcome, WriteOutcome::Moved);
+    EXPECT_EQ(games[1]->file->Read({"status"}), taken(0) ? "2" : "3");
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  other.Execute("COMMIT");
-  for (std::thread& writer : writers) writer.join();
-  EXPECT_EQ(std::ranges::count(taken, 1), 1);
-  EXPECT_EQ(games[1]->Read({"status"}), taken[0] ? "2" : "3");
 }
 
 TEST_F(CloudFile, ADamagedFileIsKeptAsideAndMadeAnew) {
