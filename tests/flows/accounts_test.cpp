@@ -8,6 +8,7 @@
 #include "platform/services/settings_store.h"
 #include "platform/services/social_network.h"
 #include "platform/storage/embedded_cloud_database.h"
+#include "platform/storage/sqlite.h"
 #include "support/loopback_server.h"
 
 namespace bingo::testing {
@@ -363,6 +364,105 @@ TEST_P(RefusedGrantWrites, AGrantMadeWhileTheClearingOfAnotherWaitsIsGivenAtTheN
   EXPECT_EQ(std::pair(Grant("TypeOfGemCurrencySupport"), Grant("Gems")), std::pair(json(1), json(9)));
   StartOnMap();
   EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(2200, 9));
+}
+
+// The operator sets the coins to 9,000 and the gems to 77. At the start that applies it, the cloud refuses
+// for a while the record's upload and the writes that clear the modes, and takes the rest: the game's own
+// writes of the balances wait behind the clearings, so that the cloud keeps the operator's values until the
+// modes are cleared and the latest balances go out after them. Over a server, and over the shared file, whose
+// refusal is a trigger on the modes' leaves.
+class OverrideClearings : public Accounts, public ::testing::WithParamInterface<bool> {
+ protected:
+  OverrideClearings() {
+    if (GetParam()) UseCloud(CloudRefusal::ServerError);
+  }
+
+  json Field(const char* key) { return CloudNode({"guest_users", kGuest, key}); }
+
+  // The record's upload and the modes' writes, or with `all` every write to the record.
+  void Refuse(bool all = false) {
+    if (!server) {
+      SqliteDatabase(data.path() + "/shared-cloud.db")
+          .Execute(fmt::format("CREATE TRIGGER refuse BEFORE INSERT ON leaves WHEN NEW.path LIKE '{}' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                               all ? "guest_users/%" : "guest_users/%/TypeOf%")
+                       .c_str());
+      return;
+    }
+    server->answer = [this, all](const HttpRequest& request) {
+      const std::string path = request.target.substr(0, request.target.find('?'));
+      const bool refused =
+          all || path == "/guest_users/" + kGuest + ".json" || path.find("/TypeOf") != std::string::npos;
+      if (request.method != "GET" && refused) return HttpAnswer{500, R"({"error":"unavailable"})"};
+      return server->AsDatabase(request);
+    };
+  }
+
+  void TakeEverything() {
+    if (!server) return SqliteDatabase(data.path() + "/shared-cloud.db").Execute("DROP TRIGGER refuse");
+    LiftRefusal();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, OverrideClearings, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Server" : "File"); });
+
+TEST_P(OverrideClearings, TheGamesOwnBalanceWritesWaitBehindThem) {
+  PrepareDevice("phone", Veteran(kGuest));
+  Tree().Write({"guest_users", kGuest}, Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 1},
+                                                         {"Coins", 9000},
+                                                         {"TypeOfGemCurrencySupport", 1},
+                                                         {"Gems", 77}})
+                                            .dump());
+  Refuse();
+  StartOnMap();
+  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(9000, 77));
+  Earn(890);
+  core::Menu::Current()->UpdateGem(5, true, Player().Gems);
+  game->Wait(2);
+  EXPECT_EQ(std::pair(Field("Coins"), Field("Gems")), std::pair(json(9000), json(77)))
+      << "the operator's values stay while their clearings wait";
+  EXPECT_EQ(Field("deviceName"), Player().deviceName) << "the other writes go out";
+
+  TakeEverything();
+  // As a payment sends the queue, or the cloud's answering again.
+  online::CloudWriteQueue::Send();
+  WaitUntil("the clearings to go out", [&] { return Player().pendingCloudWrites.empty(); });
+  WaitUntil("the balances to follow them", [&] { return Field("Coins") == 9890 && Field("Gems") == 82; });
+  EXPECT_EQ(std::pair(Field("TypeOfCoinCurrencySupport"), Field("TypeOfGemCurrencySupport")),
+            std::pair(json(0), json(0)));
+  Earn(10);
+  game->Wait(1);
+  EXPECT_EQ(Field("Coins"), 9900) << "with the clearing done, the balance goes out at once";
+
+  // As a gift collected while the cloud takes nothing: the next start keeps it.
+  Refuse(true);
+  Earn(500);
+  game->Wait(1);
+  Quit();
+  TakeEverything();
+  StartOnMap();
+  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(10400, 82));
+}
+
+// The operator sets the coins to 7,000 while the clearing of the 9,000 waits: the clearing is settled, the
+// balance that waited stays behind, and the next start gives the new override.
+TEST_P(OverrideClearings, AnOverrideSetAnewMeanwhileIsGivenAtTheNextStart) {
+  PrepareDevice("phone", Veteran(kGuest));
+  Tree().Write({"guest_users", kGuest},
+               Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 1}, {"Coins", 9000}}).dump());
+  Refuse();
+  StartOnMap();
+  Earn(890);
+  game->Wait(1);
+  Tree().Write({"guest_users", kGuest, "Coins"}, "7000");
+  TakeEverything();
+  online::CloudWriteQueue::Send();
+  WaitUntil("the clearing to be settled", [&] { return Player().pendingCloudWrites.empty(); });
+  game->Wait(1);
+  EXPECT_EQ(std::pair(Field("TypeOfCoinCurrencySupport"), Field("Coins")), std::pair(json(1), json(7000)));
+  StartOnMap();
+  EXPECT_EQ(Player().Coins, 7000);
 }
 
 // The start's upload of the whole record, which carries the grant cleared, reaches the cloud, but its answer

@@ -48,7 +48,10 @@ void FirebaseHelper::Start() {
   StartRoutine(InternetChecker::checkInternetConnection([this](bool online) { Connect(online); }));
 }
 
-void FirebaseHelper::Update() { CloudWriteQueue::SendWhenDue(); }
+void FirebaseHelper::Update() {
+  CloudWriteQueue::SendWhenDue();
+  mirror_.WriteWhatWaited();
+}
 
 void FirebaseHelper::Connect(bool online) {
   if (!online) return HandBackToSplash();

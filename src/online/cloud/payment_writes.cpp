@@ -1,5 +1,6 @@
 #include "online/cloud/payment_writes.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "online/cloud/firebase_helper.h"
@@ -47,12 +48,26 @@ Expected GiftWrite(const std::string& me, const CloudPath& path, const std::stri
   return std::nullopt;
 }
 
+// The grant whose override sets the balance at the end of `path`.
+const GrantFields* GrantOf(const CloudPath& path) {
+  const auto sets = [&path](const GrantFields& fields) {
+    return !path.empty() && path.back() == fields.balance;
+  };
+  const auto found = std::ranges::find_if(kGrants, sets);
+  return found == std::end(kGrants) ? nullptr : found;
+}
+
+// A field of the record's own copy in the cloud.
+bool OwnNode(const PlayerData& record, const CloudPath& path) {
+  if (path.size() != 3 || path[1] != record.UseId) return false;
+  return path[0] == FirebaseHelper::GUEST_USERS || path[0] == FirebaseHelper::FB_USERS;
+}
+
 // The clearing of the grant that the record was given, and of no other: a grant that has moved on since is
 // one that the next start gives. An override is told by the balance that it set, as an increment is by its
 // amount, unless that is 0 (as in what an older version remembered of an override).
 Expected GrantWrite(const PlayerData& record, const CloudPath& path, const json& value) {
-  const bool ownTree = path[0] == FirebaseHelper::GUEST_USERS || path[0] == FirebaseHelper::FB_USERS;
-  if (path.size() != 3 || !ownTree || path[1] != record.UseId || value != 0) return std::nullopt;
+  if (!OwnNode(record, path) || value != 0) return std::nullopt;
   for (const GrantFields& fields : kGrants) {
     const AdminGrant& applied = record.*fields.applied;
     if (applied.mode == Grant::None) continue;
@@ -85,6 +100,20 @@ std::optional<std::vector<CloudExpectation>> WhatItReplaces(const PlayerData& re
     return GiftWrite(me, path, write.value, value);
   }
   return GrantWrite(record, path, value);
+}
+
+std::optional<CloudPath> OverrideModeOf(const CloudPath& balance) {
+  const GrantFields* fields = GrantOf(balance);
+  return fields ? std::optional(Beside(balance, fields->mode)) : std::nullopt;
+}
+
+bool WaitsForAClearing(const PlayerData& record, const CloudPath& balance) {
+  const GrantFields* fields = GrantOf(balance);
+  if (!fields || !OwnNode(record, balance)) return false;
+  const CloudPath mode = Beside(balance, fields->mode);
+  return (record.*fields->applied).mode == Grant::OverrideCurrencyAmount &&
+         std::ranges::any_of(record.pendingCloudWrites,
+                             [&mode](const core::PendingCloudWrite& write) { return write.path == mode; });
 }
 
 }  // namespace bingo::online

@@ -3,6 +3,8 @@
 #include "core/common/debug_log.h"
 #include "core/events/event_manager.h"
 #include "core/record/player_profile.h"
+#include "online/cloud/payment_writes.h"
+#include "platform/engine/log.h"
 
 namespace bingo::online {
 
@@ -31,12 +33,36 @@ std::optional<DatabaseReference> RecordMirror::NodeOf(const std::string& key) co
   return userDatabaseRef->Child(PlayerProfile::Instance->UseId).Child(key);
 }
 
-void RecordMirror::Write(const std::string& key, const std::string& text) const {
+void RecordMirror::Write(const std::string& key, const std::string& text) {
   if (const auto node = NodeOf(key)) text.empty() ? node->RemoveValueAsync() : node->SetTextAsync(text);
 }
 
-void RecordMirror::WriteJson(const std::string& key, const std::string& json) const {
-  if (const auto node = NodeOf(key)) node->SetRawJsonValueAsync(json);
+void RecordMirror::WriteJson(const std::string& key, const std::string& json) {
+  const auto node = NodeOf(key);
+  if (!node) return;
+  const CloudPath path{userDatabaseRef->Key(), PlayerProfile::Instance->UseId, key};
+  if (WaitsForAClearing(*PlayerProfile::Instance, path)) {
+    if (!waiting_.contains(path))
+      Log::Info("The cloud's {} waits for the clearing of the operator's override", key);
+    waiting_[path] = json;
+    return;
+  }
+  waiting_.erase(path);
+  node->SetRawJsonValueAsync(json);
+}
+
+void RecordMirror::WriteWhatWaited() {
+  for (auto balance = waiting_.begin(); balance != waiting_.end();) {
+    const auto& [path, json] = *balance;
+    if (PlayerProfile::Instance && WaitsForAClearing(*PlayerProfile::Instance, path)) {
+      ++balance;
+      continue;
+    }
+    // Only while the mode is cleared: an override that the operator has set anew meanwhile is the next
+    // start's.
+    Cloud().At(path).SetRawJsonValueIfAsync(json, {{*OverrideModeOf(path), "0"}}, [](WriteOutcome) {});
+    balance = waiting_.erase(balance);
+  }
 }
 
 }  // namespace bingo::online

@@ -1,6 +1,7 @@
 // Copies each published change of the player record into the cloud copy, one key to a change.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "online/cloud/value_forms.h"
@@ -15,18 +16,24 @@ class RecordMirror : public Mortal {
   void Attach();
 
   // Empty text removes the key.
-  void Write(const std::string& key, const std::string& text) const;
+  void Write(const std::string& key, const std::string& text);
   template <class T>
-  void Write(const std::string& key, const T& value) const {
+  void Write(const std::string& key, const T& value) {
     WriteJson(key, ValueForm(value));
   }
+  // Sends the balances that waited, once the clearings ahead of them are done; the cloud client asks every
+  // frame.
+  void WriteWhatWaited();
 
   // The tree of the player's account. Nothing is written while there is none.
   std::optional<DatabaseReference> userDatabaseRef;
 
  private:
   std::optional<DatabaseReference> NodeOf(const std::string& key) const;
-  void WriteJson(const std::string& key, const std::string& json) const;
+  void WriteJson(const std::string& key, const std::string& json);
+
+  // The latest value of each balance that waits behind the clearing of an operator's override of it.
+  std::map<CloudPath, std::string> waiting_;
 };
 
 }  // namespace bingo::online
