@@ -507,8 +507,8 @@ TEST_P(LostGiveAnswers, AreSentAgainOnlyWhileTheFriendsCopyHoldsWhatTheyReplace)
 
 // A server that answers writes oddly and applies none of them: a 412 to a conditional write, though its node
 // holds what the write replaces, carrying that node or an error of its own, or a 200 with a page of its own,
-// with nothing, or with an error of its own in JSON. No such answer settles a payment's write, nor the grant's
-// clearing that the start's upload carries: each waits, paid once, until the server takes it.
+// with nothing, or with an error of its own in JSON. No such answer settles a payment's write, nor the
+// grant's clearing that the start's upload carries: each waits, paid once, until the server takes it.
 enum class OddAnswer { UnchangedPrecondition, PreconditionError, Page, NoBody, JsonError };
 
 std::string NameOf(OddAnswer odd) {

@@ -33,7 +33,8 @@ std::optional<std::vector<CloudExpectation>> WhatItReplaces(const core::PlayerDa
 // node.
 std::optional<CloudPath> OverrideModeOf(const CloudPath& balance);
 // Whether the game's own write of a balance must wait: the clearing of the record's override of it waits and
-// expects the balance that the override set. Beside the game's value, the mode would look like a new override.
+// expects the balance that the override set. Beside the game's value, the mode would look like a new
+// override.
 bool WaitsForAClearing(const core::PlayerData& record, const CloudPath& balance);
 
 }  // namespace bingo::online
