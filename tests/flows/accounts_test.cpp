@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "core/config/offer_config.h"
 #include "core/menu/menu.h"
 #include "flows/online_flow_test.h"
@@ -133,6 +135,23 @@ TEST_F(Accounts, AReinstallGetsBackWhatWasMirrored) {
   StartOnMap();
   EXPECT_EQ(Player().Coins, 1250);
   EXPECT_EQ(Player().Level, 3);
+}
+
+// A server that keeps numbers as doubles answers the record's times in ticks, from the wall clock, with
+// their last digits rounded: what it answers is taken, and no copy of the record is left in doubt.
+TEST_F(Accounts, ATimeThatTheServerRoundsIsTakenAsWritten) {
+  UseCloud(CloudRefusal::ServerError);
+  options.now = DateTime{DateTime::kUnixEpochTicks +
+                         std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds(100)};
+  PrepareDevice("phone", Veteran(kGuest));
+  for (int start = 0; start < 2; ++start) {
+    StartOnMap();
+    game->Wait(1);
+  }
+  EXPECT_EQ(CloudNode({"guest_users", kGuest, "dailyRewardTime"}).get<double>(),
+            static_cast<double>(Player().dailyRewardTime));
+  EXPECT_FALSE(log.Contains("does not hold the value written"));
+  EXPECT_FALSE(log.Contains("is learned from the cloud"));
 }
 
 // Whichever copy holds the damage, the player stays at level 7 with 9,000 coins, and no new record takes the

@@ -95,6 +95,7 @@ void OnlineFlowTest::UseCloud(CloudRefusal refusal) {
   // The server answers from Qt's loop.
   EnsureQtApplication(true);
   server.emplace();
+  server->numbersAsDoubles = true;
   options.config = json{{"cloud", {{"url", server->Url()}, {"timeout", kSilenceSeconds}}}}.dump();
 }
 

@@ -44,7 +44,8 @@ class OnlineFlowTest : public FlowTest {
   // Of the cloud that the game uses.
   json CloudNode(const CloudPath& path);
 
-  // Makes the cloud one that can refuse writes in that way: a server on loopback, or the shared file.
+  // Makes the cloud one that can refuse writes in that way: a server on loopback, which keeps numbers as the
+  // hosted service does, or the shared file.
   void UseCloud(CloudRefusal refusal);
   // Launches with the cloud refusing the writes under the top node `tree` until LiftRefusal; a journal
   // refuses every write. A file whose journal refuses writes cannot be opened, so the journal refuses once

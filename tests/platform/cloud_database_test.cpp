@@ -63,7 +63,8 @@ class CloudTest : public EngineTest {
 class CloudContract : public CloudTest, public ::testing::WithParamInterface<std::string> {
  protected:
   CloudContract() {
-    if (GetParam() == "Rest") {
+    if (GetParam().starts_with("Rest")) {
+      server->numbersAsDoubles = GetParam() == "RestAsHosted";
       UseRest();
     } else {
       cloud = std::make_unique<EmbeddedCloudDatabase>(std::make_shared<JsonTreeFile>(":memory:"));
@@ -71,13 +72,16 @@ class CloudContract : public CloudTest, public ::testing::WithParamInterface<std
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Databases, CloudContract, ::testing::Values("Embedded", "Rest"),
+INSTANTIATE_TEST_SUITE_P(Databases, CloudContract, ::testing::Values("Embedded", "Rest", "RestAsHosted"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(CloudContract, ReadsBackWhatWasWrittenLessNullsAndEmptyContainers) {
+  // The hosted service keeps a number as a double, which has fewer digits.
+  const bool rounds = GetParam() == "RestAsHosted";
   const std::pair<const char*, const char*> cases[] = {
       {R"({"b":true,"a":{"big":639401328000000001,"f":0.25}})",
-       R"({"a":{"big":639401328000000001,"f":0.25},"b":true})"},
+       rounds ? R"({"a":{"big":639401328000000000,"f":0.25},"b":true})"
+              : R"({"a":{"big":639401328000000001,"f":0.25},"b":true})"},
       {R"([0,1,2,3,4,5,6,7,8,9,10,-1])", R"([0,1,2,3,4,5,6,7,8,9,10,-1])"},
       {R"({"gone":null,"list":[],"deep":{"er":{}},"text":""})", R"({"text":""})"},
       {R"([1,null,3])", R"([1,null,3])"},
@@ -164,6 +168,13 @@ TEST_P(CloudContract, AConditionalWriteGoesOutOnlyWhileItsNodesHoldWhatItExpects
     EXPECT_EQ(writeIf(key, json, expected), outcome) << key << " " << json << " " << expected.back().json;
   }
   EXPECT_EQ(Read(cloud->GetReference("tree")).rawJson, R"({"amount":500,"gift":{"Status":1}})");
+
+  // A time counted in ticks has more digits than a double keeps: it is expected as the cloud holds it.
+  const CloudPath time{"tree", "time"};
+  At("time").SetRawJsonValueAsync("639342501900297238");
+  EXPECT_EQ(writeIf("time", "639342501900297999", {{time, "639342501900297238"}}), WriteOutcome::Taken);
+  EXPECT_EQ(writeIf("time", "null", {{time, "639342501900297238"}}), WriteOutcome::Moved);
+  EXPECT_EQ(writeIf("time", "null", {{time, "639342501900297999"}}), WriteOutcome::Taken);
 
   // What neither database can hold is refused for good: asked again, it would be refused again.
   const std::string deep = std::string(40, '[') + std::string(40, ']');
@@ -482,6 +493,24 @@ TEST_F(RestCloud, AConditionalWriteNamesItsReadsETagAndHearsOfAChangeInBetween) 
   Wait();
   EXPECT_EQ(unread, WriteOutcome::Failed);
 
+  // On a server that keeps numbers as doubles, a time in ticks comes back rounded and has not moved.
+  server->numbersAsDoubles = true;
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "the time moved" : "the time did not move");
+    server->tree.Write({"tree", "time"}, "639342501900297200");
+    server->answer = [this, moved](const HttpRequest& request) {
+      if (request.Header("if-match").empty()) return server->AsDatabase(request);
+      if (moved) server->tree.Write({"tree", "time"}, "639342501900298000");
+      return HttpAnswer{412};
+    };
+    std::optional<WriteOutcome> heard;
+    At("time").SetRawJsonValueIfAsync("1", {{{"tree", "time"}, "639342501900297238"}},
+                                      [&heard](WriteOutcome o) { heard = o; });
+    Wait();
+    EXPECT_EQ(heard, moved ? WriteOutcome::Moved : WriteOutcome::Failed);
+  }
+  server->numbersAsDoubles = false;
+
   // Whether the server would answer the same if asked again.
   const std::pair<int, WriteOutcome> answers[] = {{400, WriteOutcome::Refused}, {401, WriteOutcome::Refused},
                                                   {408, WriteOutcome::Failed},  {429, WriteOutcome::Failed},
@@ -546,6 +575,10 @@ TEST_F(RestCloud, AWriteIsTakenOnlyOnAnAnswerThatHoldsWhatItWrote) {
       {"1", "null"},
       {"null", "1"},
       {R"({"a":1,"b":[2,3]})", R"({"a":1,"b":[2]})"},
+      // Different doubles, though one is the other cast to another integer type.
+      {"-1", "18446744073709551615"},
+      {"9223372036854775808", "-9223372036854775808"},
+      {"639342501900297238", "639342501900297300"},
   };
   for (const auto& [json, body] : odd) {
     SCOPED_TRACE(json + " answered " + body);
@@ -555,10 +588,13 @@ TEST_F(RestCloud, AWriteIsTakenOnlyOnAnAnswerThatHoldsWhatItWrote) {
     EXPECT_EQ(write("node", json), std::pair(std::optional(false), std::optional(WriteOutcome::Failed)));
   }
   // What the cloud holds of a value: nulls and empty containers vanish, an array may come back as an object
-  // of its indices, 1 and 1.0 are one, and the members come in any order.
+  // of its indices, a number is a double, and the members come in any order.
   const std::pair<std::string, std::string> held[] = {
       {"1", "1"},
       {"1.0", "1"},
+      {"1000", "1e3"},
+      {"639342501900297238", "639342501900297200"},
+      {"[18446744073709551615]", R"({"0":1.8446744073709552e19})"},
       {"null", "null"},
       {R"({"a":1,"b":[],"c":{},"d":null,"e":[[],5]})", R"({"e":{"1":5},"a":1.0})"},
   };

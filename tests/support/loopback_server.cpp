@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <charconv>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace bingo::testing {
@@ -28,6 +31,37 @@ std::optional<HttpRequest> ParseRequest(const QByteArray& received) {
     }
   }
   return request;
+}
+
+// The shortest digits that read back as the same double, laid out as JavaScript's Number::toString lays them.
+std::string JavaScriptNumber(double value) {
+  if (value == 0) return "0";
+  if (value < 0) return "-" + JavaScriptNumber(-value);
+  char buffer[32];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  const std::string scientific(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t e = scientific.find('e');
+  std::string digits = scientific.substr(0, e);
+  std::erase(digits, '.');
+  const int k = static_cast<int>(digits.size());
+  const int n = std::atoi(scientific.c_str() + e + 1) + 1;
+  if (k <= n && n <= 21) return digits + std::string(n - k, '0');
+  if (0 < n && n <= 21) return digits.substr(0, n) + '.' + digits.substr(n);
+  if (-6 < n && n <= 0) return "0." + std::string(-n, '0') + digits;
+  const std::string exponent = fmt::format("e{}{}", n > 0 ? '+' : '-', std::abs(n - 1));
+  return digits.substr(0, 1) + (k > 1 ? '.' + digits.substr(1) : std::string()) + exponent;
+}
+
+std::string WithJavaScriptNumbers(const nlohmann::json& node) {
+  if (node.is_number()) return JavaScriptNumber(node.get<double>());
+  if (!node.is_structured()) return node.dump();
+  std::string text;
+  for (const auto& [key, child] : node.items()) {
+    if (!text.empty()) text += ',';
+    if (node.is_object()) text += nlohmann::json(key).dump() + ':';
+    text += WithJavaScriptNumbers(child);
+  }
+  return node.is_object() ? '{' + text + '}' : '[' + text + ']';
 }
 
 }  // namespace
@@ -92,7 +126,7 @@ HttpAnswer LoopbackServer::AsDatabase(const HttpRequest& request) {
   }
   const auto current = [&] {
     const std::string node = tree.Read(keys);
-    return node.empty() ? std::string("null") : node;
+    return node.empty() ? std::string("null") : AsHeld(node);
   };
   const auto tagged = [&](int status) {
     const std::string node = current();
@@ -101,12 +135,18 @@ HttpAnswer LoopbackServer::AsDatabase(const HttpRequest& request) {
   const std::string ifMatch = plainOnly ? std::string() : request.Header("if-match");
   if (request.method != "GET" && !ifMatch.empty() && ifMatch != TagOf(current())) return tagged(412);
   try {
-    if (request.method != "GET") tree.Write(keys, request.method == "PUT" ? request.body : "null");
+    if (request.method != "GET") tree.Write(keys, request.method == "PUT" ? AsHeld(request.body) : "null");
   } catch (const std::invalid_argument&) {
     return {.status = 400, .body = R"({"error":"Invalid data"})"};
   }
   if (!plainOnly && request.Header("x-firebase-etag") == "true") return tagged(200);
   return {.body = current()};
+}
+
+std::string LoopbackServer::AsHeld(std::string_view json) const {
+  if (!numbersAsDoubles) return std::string(json);
+  const auto node = nlohmann::json::parse(json, nullptr, false);
+  return node.is_discarded() ? std::string(json) : WithJavaScriptNumbers(node);
 }
 
 std::string LoopbackServer::TagOf(std::string_view node) {

@@ -56,6 +56,9 @@ class LoopbackServer {
   JsonTreeFile tree{":memory:"};
   // As a server that answers a conditional request as a plain one.
   bool plainOnly = false;
+  // As the hosted service, which keeps every number as a double and answers it as JavaScript prints it:
+  // 639342501900297238 comes back as 639342501900297200, and 1.0 as 1.
+  bool numbersAsDoubles = false;
 
  private:
   struct Held {
@@ -65,6 +68,8 @@ class LoopbackServer {
 
   void Accept();
   void Reply(QTcpSocket& socket, const HttpRequest& request);
+  // The JSON text as this server holds it.
+  std::string AsHeld(std::string_view json) const;
 
   std::unique_ptr<QTcpServer> server_;
   std::vector<Held> held_;

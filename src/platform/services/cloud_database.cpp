@@ -19,12 +19,17 @@ constexpr std::string_view kPushDigits = "-0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_
 constexpr std::size_t kPushTimeLength = 8;
 constexpr std::size_t kPushRandomLength = 12;
 
-// A value as the cloud holds it: nulls and empty containers have no leaves, and an array's elements are the
-// children of its indices, so that it may come back as an object of them.
+// A value as the cloud holds it: nulls and empty containers have no leaves, an array's elements are the
+// children of its indices, so that it may come back as an object of them, and a number is a double, so that
+// a time in ticks comes back with its last digits rounded.
 using Leaves = std::map<std::vector<std::string>, nlohmann::json>;
 
 void CollectLeaves(const nlohmann::json& node, std::vector<std::string> path, Leaves& leaves) {
   if (node.is_null()) return;
+  if (node.is_number()) {
+    leaves.emplace(std::move(path), node.get<double>());
+    return;
+  }
   if (node.is_primitive()) {
     leaves.emplace(std::move(path), node);
     return;

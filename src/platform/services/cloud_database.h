@@ -58,8 +58,9 @@ enum class WriteOutcome {
 };
 using ConditionalWriteCallback = std::function<void(WriteOutcome)>;
 
-// Whether a node's JSON text (empty for no node) is the expected JSON, as the cloud holds values: 1 and 1.0
-// are one, nulls and empty containers vanish, and an array is the object of its indices.
+// Whether a node's JSON text (empty for no node) is the expected JSON, as the cloud holds values: numbers
+// are one when they are the same double (1 and 1.0, or a time in ticks and its rounded echo), nulls and
+// empty containers vanish, and an array is the object of its indices.
 bool HoldsJson(std::string_view rawJson, std::string_view expected);
 
 class CloudDatabase;
