@@ -484,6 +484,40 @@ TEST_P(OverrideClearings, AnOverrideSetAnewMeanwhileIsGivenAtTheNextStart) {
   EXPECT_EQ(Player().Coins, 7000);
 }
 
+// The file checks and writes in one step; a server reads first, and so leaves a gap.
+class OverrideClearingsOnAServer : public OverrideClearings {};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, OverrideClearingsOnAServer, ::testing::Values(true),
+                         [](const auto&) { return std::string("Server"); });
+
+// Between the game's read of the cleared mode and its write of the balance that waited, the operator sets a
+// new override: 7,000 coins. The balance that waited is dropped, and the next start gives the new override.
+TEST_P(OverrideClearingsOnAServer, AnOverrideSetJustBeforeTheBalanceThatWaitedGoesOutIsKept) {
+  PrepareDevice("phone", Veteran(kGuest));
+  Tree().Write({"guest_users", kGuest},
+               Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 1}, {"Coins", 9000}}).dump());
+  Refuse();
+  StartOnMap();
+  Earn(890);
+  game->Wait(1);
+  TakeEverything();
+  server->answer = [this, overridden = false](const HttpRequest& request) mutable {
+    const bool balance = request.target.starts_with("/guest_users/" + kGuest + "/Coins.json");
+    if (!overridden && request.method == "PUT" && balance && Field("TypeOfCoinCurrencySupport") == 0) {
+      overridden = true;
+      Tree().Write({"guest_users", kGuest, "TypeOfCoinCurrencySupport"}, "1");
+      Tree().Write({"guest_users", kGuest, "Coins"}, "7000");
+    }
+    return server->AsDatabase(request);
+  };
+  online::CloudWriteQueue::Send();
+  WaitUntil("the clearing to go out", [&] { return Player().pendingCloudWrites.empty(); });
+  game->Wait(1);
+  EXPECT_EQ(std::pair(Field("TypeOfCoinCurrencySupport"), Field("Coins")), std::pair(json(1), json(7000)));
+  StartOnMap();
+  EXPECT_EQ(Player().Coins, 7000);
+}
+
 // The start's upload of the whole record, which carries the grant cleared, reaches the cloud, but its answer
 // is lost, and the reads of the grant's fields fail. The operator sees the grant cleared and grants the same
 // again: the next start gives it, whether the game learned of the upload in its run (from the copy's mark)

@@ -102,11 +102,6 @@ std::optional<std::vector<CloudExpectation>> WhatItReplaces(const PlayerData& re
   return GrantWrite(record, path, value);
 }
 
-std::optional<CloudPath> OverrideModeOf(const CloudPath& balance) {
-  const GrantFields* fields = GrantOf(balance);
-  return fields ? std::optional(Beside(balance, fields->mode)) : std::nullopt;
-}
-
 bool WaitsForAClearing(const PlayerData& record, const CloudPath& balance) {
   const GrantFields* fields = GrantOf(balance);
   if (!fields || !OwnNode(record, balance)) return false;
@@ -114,6 +109,12 @@ bool WaitsForAClearing(const PlayerData& record, const CloudPath& balance) {
   return (record.*fields->applied).mode == Grant::OverrideCurrencyAmount &&
          std::ranges::any_of(record.pendingCloudWrites,
                              [&mode](const core::PendingCloudWrite& write) { return write.path == mode; });
+}
+
+std::vector<CloudExpectation> WhatAWaitingBalanceReplaces(const PlayerData& record,
+                                                          const CloudPath& balance) {
+  const GrantFields& fields = *GrantOf(balance);
+  return {{Beside(balance, fields.mode), "0"}, {balance, Text((record.*fields.applied).amount)}};
 }
 
 }  // namespace bingo::online

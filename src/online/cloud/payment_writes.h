@@ -29,12 +29,14 @@ inline constexpr GrantFields kGemGrant{"TypeOfGemCurrencySupport", "AmountOfGems
 std::optional<std::vector<CloudExpectation>> WhatItReplaces(const core::PlayerData& record,
                                                             const core::PendingCloudWrite& write);
 
-// The node of the grant mode beside a balance's node, whose override sets that balance; none for another
-// node.
-std::optional<CloudPath> OverrideModeOf(const CloudPath& balance);
 // Whether the game's own write of a balance must wait: the clearing of the record's override of it waits and
 // expects the balance that the override set. Beside the game's value, the mode would look like a new
 // override.
 bool WaitsForAClearing(const core::PlayerData& record, const CloudPath& balance);
+// What the cloud must still hold, once that clearing is done, for the balance that waited to go out: the mode
+// cleared, beside the balance that the override set. An override that the operator sets in between is kept.
+// Only for a balance that waits.
+std::vector<CloudExpectation> WhatAWaitingBalanceReplaces(const core::PlayerData& record,
+                                                          const CloudPath& balance);
 
 }  // namespace bingo::online

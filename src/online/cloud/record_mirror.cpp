@@ -44,7 +44,7 @@ void RecordMirror::WriteJson(const std::string& key, const std::string& json) {
   if (WaitsForAClearing(*PlayerProfile::Instance, path)) {
     if (!waiting_.contains(path))
       Log::Info("The cloud's {} waits for the clearing of the operator's override", key);
-    waiting_[path] = json;
+    waiting_[path] = {json, WhatAWaitingBalanceReplaces(*PlayerProfile::Instance, path)};
     return;
   }
   waiting_.erase(path);
@@ -53,14 +53,17 @@ void RecordMirror::WriteJson(const std::string& key, const std::string& json) {
 
 void RecordMirror::WriteWhatWaited() {
   for (auto balance = waiting_.begin(); balance != waiting_.end();) {
-    const auto& [path, json] = *balance;
+    auto& [path, waiting] = *balance;
     if (PlayerProfile::Instance && WaitsForAClearing(*PlayerProfile::Instance, path)) {
       ++balance;
       continue;
     }
-    // Only while the mode is cleared: an override that the operator has set anew meanwhile is the next
-    // start's.
-    Cloud().At(path).SetRawJsonValueIfAsync(json, {{*OverrideModeOf(path), "0"}}, [](WriteOutcome) {});
+    // An override that the operator has set since, even while this goes out, is the next start's.
+    Cloud().At(path).SetRawJsonValueIfAsync(
+        waiting.json, std::move(waiting.replaces), [key = path.back()](WriteOutcome outcome) {
+          if (outcome == WriteOutcome::Moved)
+            Log::Info("The cloud's {} stays as the operator has set it", key);
+        });
     balance = waiting_.erase(balance);
   }
 }

@@ -32,8 +32,12 @@ class RecordMirror : public Mortal {
   std::optional<DatabaseReference> NodeOf(const std::string& key) const;
   void WriteJson(const std::string& key, const std::string& json);
 
+  struct Waiting {
+    std::string json;
+    std::vector<CloudExpectation> replaces;
+  };
   // The latest value of each balance that waits behind the clearing of an operator's override of it.
-  std::map<CloudPath, std::string> waiting_;
+  std::map<CloudPath, Waiting> waiting_;
 };
 
 }  // namespace bingo::online
