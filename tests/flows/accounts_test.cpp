@@ -1,9 +1,12 @@
+#include <gmock/gmock.h>
+
 #include <chrono>
 
 #include "core/config/offer_config.h"
 #include "core/menu/menu.h"
 #include "flows/online_flow_test.h"
 #include "online/cloud/cloud_write_queue.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
 #include "platform/services/network_switch.h"
@@ -385,11 +388,11 @@ TEST_P(RefusedGrantWrites, AGrantMadeWhileTheClearingOfAnotherWaitsIsGivenAtTheN
   EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(2200, 9));
 }
 
-// The operator sets the coins to 9,000 and the gems to 77. At the start that applies it, the cloud refuses
-// for a while the record's upload and the writes that clear the modes, and takes the rest: the game's own
-// writes of the balances wait behind the clearings, so that the cloud keeps the operator's values until the
-// modes are cleared and the latest balances go out after them. Over a server, and over the shared file, whose
-// refusal is a trigger on the modes' leaves.
+// The operator sets the coins to 9,000, the gems to 77, or both. At the start that applies it, the cloud
+// refuses for a while the record's upload and the writes that clear the modes, and takes the rest: the game's
+// own writes of an overridden balance wait behind its clearing, so that the cloud keeps the operator's value
+// until the mode is cleared and the latest balance goes out after it. Over a server, and over the shared
+// file, whose refusal is a trigger on the modes' leaves.
 class OverrideClearings : public Accounts, public ::testing::WithParamInterface<bool> {
  protected:
   OverrideClearings() {
@@ -427,41 +430,52 @@ INSTANTIATE_TEST_SUITE_P(Clouds, OverrideClearings, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Server" : "File"); });
 
 TEST_P(OverrideClearings, TheGamesOwnBalanceWritesWaitBehindThem) {
-  PrepareDevice("phone", Veteran(kGuest));
-  Tree().Write({"guest_users", kGuest}, Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 1},
-                                                         {"Coins", 9000},
-                                                         {"TypeOfGemCurrencySupport", 1},
-                                                         {"Gems", 77}})
-                                            .dump());
-  Refuse();
-  StartOnMap();
-  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(9000, 77));
-  Earn(890);
-  core::Menu::Current()->UpdateGem(5, true, Player().Gems);
-  game->Wait(2);
-  EXPECT_EQ(std::pair(Field("Coins"), Field("Gems")), std::pair(json(9000), json(77)))
-      << "the operator's values stay while their clearings wait";
-  EXPECT_EQ(Field("deviceName"), Player().deviceName) << "the other writes go out";
+  const struct {
+    const char* what;
+    bool coins, gems;
+  } overrides[] = {{"the coins", true, false}, {"the gems", false, true}, {"both", true, true}};
+  for (const auto& [what, coins, gems] : overrides) {
+    SCOPED_TRACE(what);
+    PrepareDevice("phone", Veteran(kGuest));
+    json record = Veteran(kGuest);
+    if (coins) record.update({{"TypeOfCoinCurrencySupport", 1}, {"Coins", 9000}});
+    if (gems) record.update({{"TypeOfGemCurrencySupport", 1}, {"Gems", 77}});
+    Tree().Write({"guest_users", kGuest}, record.dump());
+    const int startCoins = coins ? 9000 : 1000, startGems = gems ? 77 : 50;
+    Refuse();
+    StartOnMap();
+    EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(startCoins, startGems));
+    // Each balance changes twice while it waits: the latest goes out.
+    Earn(800);
+    core::Menu::Current()->UpdateGem(5, true, Player().Gems);
+    Earn(90);
+    core::Menu::Current()->UpdateGem(3, true, Player().Gems);
+    game->Wait(2);
+    EXPECT_EQ(Field("Coins"), coins ? 9000 : startCoins + 890) << "the operator's value stays while it waits";
+    EXPECT_EQ(Field("Gems"), gems ? 77 : startGems + 8) << "a balance that no override set goes out at once";
+    EXPECT_EQ(Field("deviceName"), Player().deviceName) << "the other writes go out";
 
-  TakeEverything();
-  // As a payment sends the queue, or the cloud's answering again.
-  online::CloudWriteQueue::Send();
-  WaitUntil("the clearings to go out", [&] { return Player().pendingCloudWrites.empty(); });
-  WaitUntil("the balances to follow them", [&] { return Field("Coins") == 9890 && Field("Gems") == 82; });
-  EXPECT_EQ(std::pair(Field("TypeOfCoinCurrencySupport"), Field("TypeOfGemCurrencySupport")),
-            std::pair(json(0), json(0)));
-  Earn(10);
-  game->Wait(1);
-  EXPECT_EQ(Field("Coins"), 9900) << "with the clearing done, the balance goes out at once";
+    TakeEverything();
+    // As a payment sends the queue, or the cloud's answering again.
+    online::CloudWriteQueue::Send();
+    WaitUntil("the clearings to go out", [&] { return Player().pendingCloudWrites.empty(); });
+    WaitUntil("the balances to follow them",
+              [&] { return Field("Coins") == startCoins + 890 && Field("Gems") == startGems + 8; });
+    EXPECT_EQ(std::pair(Field("TypeOfCoinCurrencySupport"), Field("TypeOfGemCurrencySupport")),
+              std::pair(coins ? json(0) : json(), gems ? json(0) : json()));
+    Earn(10);
+    game->Wait(1);
+    EXPECT_EQ(Field("Coins"), startCoins + 900) << "with the clearing done, the balance goes out at once";
 
-  // As a gift collected while the cloud takes nothing: the next start keeps it.
-  Refuse(true);
-  Earn(500);
-  game->Wait(1);
-  Quit();
-  TakeEverything();
-  StartOnMap();
-  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(10400, 82));
+    // As a gift collected while the cloud takes nothing: the next start keeps it.
+    Refuse(true);
+    Earn(500);
+    game->Wait(1);
+    Quit();
+    TakeEverything();
+    StartOnMap();
+    EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(startCoins + 1400, startGems + 8));
+  }
 }
 
 // The operator sets the coins to 7,000 while the clearing of the 9,000 waits: the clearing is settled, the
@@ -516,6 +530,72 @@ TEST_P(OverrideClearingsOnAServer, AnOverrideSetJustBeforeTheBalanceThatWaitedGo
   EXPECT_EQ(std::pair(Field("TypeOfCoinCurrencySupport"), Field("Coins")), std::pair(json(1), json(7000)));
   StartOnMap();
   EXPECT_EQ(Player().Coins, 7000);
+}
+
+// The ways in which a server may fail a write each time it is sent.
+enum class FailedWrite { ServerError, Silence, UnmovedPrecondition };
+
+std::string NameOf(FailedWrite failure) {
+  switch (failure) {
+    case FailedWrite::ServerError:
+      return "ServerError";
+    case FailedWrite::Silence:
+      return "Silence";
+    case FailedWrite::UnmovedPrecondition:
+      break;
+  }
+  return "UnmovedPrecondition";
+}
+
+void PrintTo(FailedWrite failure, std::ostream* out) { *out << NameOf(failure); }
+
+class FailedClearings : public Accounts, public ::testing::WithParamInterface<FailedWrite> {
+ protected:
+  FailedClearings() { UseCloud(CloudRefusal::ServerError); }
+
+  HttpAnswer Failing(const HttpRequest& request) {
+    switch (GetParam()) {
+      case FailedWrite::ServerError:
+        return {503, R"({"error":"Service Unavailable"})"};
+      case FailedWrite::Silence:
+        return {0};
+      case FailedWrite::UnmovedPrecondition:
+        break;
+    }
+    HttpAnswer held = server->AsDatabase({.method = "GET", .target = request.target});
+    held.status = 412;
+    return held;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, FailedClearings,
+                         ::testing::Values(FailedWrite::ServerError, FailedWrite::Silence,
+                                           FailedWrite::UnmovedPrecondition),
+                         [](const auto& info) { return NameOf(info.param); });
+
+// The clearing of a grant fails each time it goes out, and so does the upload of the record that carries it:
+// it is tried again after a delay that doubles each time, up to five minutes.
+TEST_P(FailedClearings, AreTriedAgainEverLessOften) {
+  PrepareDevice("phone", Veteran(kGuest));
+  Tree().Write(
+      {"guest_users", kGuest},
+      Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 2}, {"AmountOfCoinsGivenByAdmin", 500}}).dump());
+  std::vector<double> tries;
+  server->answer = [this, &tries](const HttpRequest& request) {
+    const std::string node = "/guest_users/" + kGuest;
+    if (request.method == "PUT" && request.target.starts_with(node + ".json")) return HttpAnswer{500};
+    if (request.method != "PUT" || !request.target.starts_with(node + "/TypeOfCoinCurrencySupport.json"))
+      return server->AsDatabase(request);
+    tries.push_back(Time::RealNow());
+    return Failing(request);
+  };
+  StartOnMap();
+  for (int second = 0; second < 700; ++second) game->Wait(1);
+  std::vector<long> waits;
+  for (std::size_t i = 1; i < tries.size(); ++i) waits.push_back(std::lround(tries[i] - tries[i - 1]));
+  EXPECT_THAT(waits, ::testing::ElementsAre(5, 10, 20, 40, 80, 160, 300));
+  EXPECT_EQ(Player().Coins, 1500);
+  EXPECT_EQ(StoredRecord()["pendingCloudWrites"].size(), 2u) << "the mode and the amount wait";
 }
 
 // The start's upload of the whole record, which carries the grant cleared, reaches the cloud, but its answer
