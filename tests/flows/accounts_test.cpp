@@ -420,6 +420,28 @@ class OverrideClearings : public Accounts, public ::testing::WithParamInterface<
     };
   }
 
+  // The operator sets the coins to 9,000; the start applies it while the clearing is refused, and the player
+  // earns 890 coins, which wait behind it.
+  void StartWithTheCoinsOverridden() {
+    PrepareDevice("phone", Veteran(kGuest));
+    Tree().Write({"guest_users", kGuest},
+                 Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 1}, {"Coins", 9000}}).dump());
+    Refuse();
+    StartOnMap();
+    Earn(890);
+    game->Wait(1);
+  }
+
+  // Once the queue has gone, the operator's new override of 7,000 stays, and the next start gives it.
+  void SendAndSeeTheNewOverrideGiven() {
+    online::CloudWriteQueue::Send();
+    WaitUntil("the queue to be done", [&] { return Player().pendingCloudWrites.empty(); });
+    game->Wait(1);
+    EXPECT_EQ(std::pair(Field("TypeOfCoinCurrencySupport"), Field("Coins")), std::pair(json(1), json(7000)));
+    StartOnMap();
+    EXPECT_EQ(Player().Coins, 7000);
+  }
+
   void TakeEverything() {
     if (!server) return SqliteDatabase(data.path() + "/shared-cloud.db").Execute("DROP TRIGGER refuse");
     LiftRefusal();
@@ -481,21 +503,10 @@ TEST_P(OverrideClearings, TheGamesOwnBalanceWritesWaitBehindThem) {
 // The operator sets the coins to 7,000 while the clearing of the 9,000 waits: the clearing is settled, the
 // balance that waited stays behind, and the next start gives the new override.
 TEST_P(OverrideClearings, AnOverrideSetAnewMeanwhileIsGivenAtTheNextStart) {
-  PrepareDevice("phone", Veteran(kGuest));
-  Tree().Write({"guest_users", kGuest},
-               Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 1}, {"Coins", 9000}}).dump());
-  Refuse();
-  StartOnMap();
-  Earn(890);
-  game->Wait(1);
+  StartWithTheCoinsOverridden();
   Tree().Write({"guest_users", kGuest, "Coins"}, "7000");
   TakeEverything();
-  online::CloudWriteQueue::Send();
-  WaitUntil("the clearing to be settled", [&] { return Player().pendingCloudWrites.empty(); });
-  game->Wait(1);
-  EXPECT_EQ(std::pair(Field("TypeOfCoinCurrencySupport"), Field("Coins")), std::pair(json(1), json(7000)));
-  StartOnMap();
-  EXPECT_EQ(Player().Coins, 7000);
+  SendAndSeeTheNewOverrideGiven();
 }
 
 // The file checks and writes in one step; a server reads first, and so leaves a gap.
@@ -507,13 +518,7 @@ INSTANTIATE_TEST_SUITE_P(Clouds, OverrideClearingsOnAServer, ::testing::Values(t
 // Between the game's read of the cleared mode and its write of the balance that waited, the operator sets a
 // new override: 7,000 coins. The balance that waited is dropped, and the next start gives the new override.
 TEST_P(OverrideClearingsOnAServer, AnOverrideSetJustBeforeTheBalanceThatWaitedGoesOutIsKept) {
-  PrepareDevice("phone", Veteran(kGuest));
-  Tree().Write({"guest_users", kGuest},
-               Veteran(kGuest, {{"TypeOfCoinCurrencySupport", 1}, {"Coins", 9000}}).dump());
-  Refuse();
-  StartOnMap();
-  Earn(890);
-  game->Wait(1);
+  StartWithTheCoinsOverridden();
   TakeEverything();
   server->answer = [this, overridden = false](const HttpRequest& request) mutable {
     const bool balance = request.target.starts_with("/guest_users/" + kGuest + "/Coins.json");
@@ -524,12 +529,7 @@ TEST_P(OverrideClearingsOnAServer, AnOverrideSetJustBeforeTheBalanceThatWaitedGo
     }
     return server->AsDatabase(request);
   };
-  online::CloudWriteQueue::Send();
-  WaitUntil("the clearing to go out", [&] { return Player().pendingCloudWrites.empty(); });
-  game->Wait(1);
-  EXPECT_EQ(std::pair(Field("TypeOfCoinCurrencySupport"), Field("Coins")), std::pair(json(1), json(7000)));
-  StartOnMap();
-  EXPECT_EQ(Player().Coins, 7000);
+  SendAndSeeTheNewOverrideGiven();
 }
 
 // The ways in which a server may fail a write each time it is sent.
