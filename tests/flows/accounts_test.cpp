@@ -532,6 +532,69 @@ TEST_P(OverrideClearingsOnAServer, AnOverrideSetJustBeforeTheBalanceThatWaitedGo
   SendAndSeeTheNewOverrideGiven();
 }
 
+// While the game runs, the operator sets the coins to 7,000, sets the gems to 300, or adds 500 coins, and the
+// player then changes that balance by play. The game's write of it leaves an override standing, and the next
+// start gives what the operator set, once. Over a server, and over the shared file.
+class GrantsWhileTheGameRuns : public Accounts, public ::testing::WithParamInterface<bool> {
+ protected:
+  GrantsWhileTheGameRuns() {
+    if (GetParam()) UseCloud(CloudRefusal::ServerError);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Clouds, GrantsWhileTheGameRuns, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Server" : "File"); });
+
+TEST_P(GrantsWhileTheGameRuns, AreGivenAtTheNextStart) {
+  const struct {
+    const char* what;
+    json grant;
+    bool override;
+    std::pair<int, int> played, given;
+  } grants[] = {
+      {"the coins set", {{"TypeOfCoinCurrencySupport", 1}, {"Coins", 7000}}, true, {1890, 50}, {7000, 50}},
+      {"the gems set", {{"TypeOfGemCurrencySupport", 1}, {"Gems", 300}}, true, {1000, 60}, {1000, 300}},
+      {"coins added",
+       {{"TypeOfCoinCurrencySupport", 2}, {"AmountOfCoinsGivenByAdmin", 500}},
+       false,
+       {1890, 50},
+       {2390, 50}},
+  };
+  const CloudPath node{"guest_users", kGuest};
+  for (const auto& [what, grant, override, played, given] : grants) {
+    SCOPED_TRACE(what);
+    PrepareDevice("phone", Veteran(kGuest));
+    Tree().Write(node, Veteran(kGuest).dump());
+    StartOnMap();
+    game->Wait(1);
+    const LogCapture run;
+    for (const auto& [key, value] : grant.items()) Tree().Write({node[0], node[1], key}, value.dump());
+    if (played.first != 1000) Earn(890);
+    if (played.second != 50) core::Menu::Current()->UpdateGem(10, true, Player().Gems);
+    game->Wait(2);
+    EXPECT_EQ(std::pair(StoredRecord()["Coins"], StoredRecord()["Gems"]),
+              std::pair(json(played.first), json(played.second)))
+        << "the device keeps what was played";
+    const json inCloud = CloudNode(node);
+    for (const auto& [key, value] : grant.items()) EXPECT_EQ(inCloud[key], value) << key;
+    if (!override) {
+      EXPECT_EQ(inCloud["Coins"], played.first);
+    }
+    for (const char* total : {"TotalCoins", "TotalGems"})
+      EXPECT_EQ(inCloud[total], StoredRecord()[total]) << "the other writes go out";
+    EXPECT_EQ(run.Contains("stays as the operator has set it"), override);
+
+    for (int start = 0; start < 2; ++start) {
+      StartOnMap();
+      EXPECT_EQ(std::pair(Player().Coins, Player().Gems), given) << "start " << start;
+      WaitUntil("the cloud to clear the grant", [&] {
+        const json copy = CloudNode(node);
+        return copy["TypeOfCoinCurrencySupport"] == 0 && copy["TypeOfGemCurrencySupport"] == 0;
+      });
+    }
+  }
+}
+
 // The ways in which a server may fail a write each time it is sent.
 enum class FailedWrite { ServerError, Silence, UnmovedPrecondition };
 

@@ -176,6 +176,17 @@ TEST_P(CloudContract, AConditionalWriteGoesOutOnlyWhileItsNodesHoldWhatItExpects
   EXPECT_EQ(writeIf("time", "null", {{time, "639342501900297238"}}), WriteOutcome::Moved);
   EXPECT_EQ(writeIf("time", "null", {{time, "639342501900297999"}}), WriteOutcome::Taken);
 
+  // Or anything but a value: a balance beside a mode that holds no override.
+  const CloudExpectation noOverride{.path = {"tree", "mode"}, .json = "1", .unlike = true};
+  for (const auto& [mode, outcome] : {std::pair("2", WriteOutcome::Taken),
+                                      {"null", WriteOutcome::Taken},
+                                      {"1.0", WriteOutcome::Moved},
+                                      {R"("1")", WriteOutcome::Taken}}) {
+    At("mode").SetRawJsonValueAsync(mode);
+    EXPECT_EQ(writeIf("coins", mode, {noOverride}), outcome) << mode;
+  }
+  EXPECT_EQ(Read(At("coins")).rawJson, R"("1")");
+
   // What neither database can hold is refused for good: asked again, it would be refused again.
   const std::string deep = std::string(40, '[') + std::string(40, ']');
   for (const std::string& json : {std::string(R"({"Status":1,"a.b":2})"), deep}) {

@@ -111,6 +111,14 @@ bool WaitsForAClearing(const PlayerData& record, const CloudPath& balance) {
                              [&mode](const core::PendingCloudWrite& write) { return write.path == mode; });
 }
 
+std::vector<CloudExpectation> WhatABalanceLeavesStanding(const PlayerData& record, const CloudPath& path) {
+  const GrantFields* fields = GrantOf(path);
+  if (!fields || !OwnNode(record, path)) return {};
+  return {{.path = Beside(path, fields->mode),
+           .json = Text(static_cast<int>(Grant::OverrideCurrencyAmount)),
+           .unlike = true}};
+}
+
 std::vector<CloudExpectation> WhatAWaitingBalanceReplaces(const PlayerData& record,
                                                           const CloudPath& balance) {
   const GrantFields& fields = *GrantOf(balance);

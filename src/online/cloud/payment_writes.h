@@ -33,6 +33,11 @@ std::optional<std::vector<CloudExpectation>> WhatItReplaces(const core::PlayerDa
 // expects the balance that the override set. Beside the game's value, the mode would look like a new
 // override.
 bool WaitsForAClearing(const core::PlayerData& record, const CloudPath& balance);
+// What the cloud must hold for the game's own write of a balance to go out, when no clearing holds it back: a
+// mode beside it that holds no override. One there is the operator's, set while the game runs, and its
+// balance is the next start's to give. None for a write that is no balance of the record's own copy.
+std::vector<CloudExpectation> WhatABalanceLeavesStanding(const core::PlayerData& record,
+                                                         const CloudPath& path);
 // What the cloud must still hold, once that clearing is done, for the balance that waited to go out: the mode
 // cleared, beside the balance that the override set. An override that the operator sets in between is kept.
 // Only for a balance that waits.

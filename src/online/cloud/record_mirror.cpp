@@ -11,6 +11,18 @@ namespace bingo::online {
 using core::EventManager;
 using core::PlayerProfile;
 
+namespace {
+
+// For a balance that the game writes only while the operator's value is not there to keep.
+ConditionalWriteCallback KeptIfTheOperators(std::string key) {
+  return [key = std::move(key)](WriteOutcome outcome) {
+    if (outcome == WriteOutcome::Moved) Log::Info("The cloud's {} stays as the operator has set it", key);
+    if (outcome == WriteOutcome::Refused) Log::Warning("Cloud write of {} failed: the cloud refuses it", key);
+  };
+}
+
+}  // namespace
+
 void RecordMirror::Attach() {
   const auto write = [this](const std::string& key, const auto& value) { Write(key, value); };
   const auto logAndWrite = [this](const std::string& key, const auto& values) {
@@ -48,7 +60,9 @@ void RecordMirror::WriteJson(const std::string& key, const std::string& json) {
     return;
   }
   waiting_.erase(path);
-  node->SetRawJsonValueAsync(json);
+  std::vector<CloudExpectation> expected = WhatABalanceLeavesStanding(*PlayerProfile::Instance, path);
+  if (expected.empty()) return node->SetRawJsonValueAsync(json);
+  node->SetRawJsonValueIfAsync(json, std::move(expected), KeptIfTheOperators(key));
 }
 
 void RecordMirror::WriteWhatWaited() {
@@ -59,11 +73,8 @@ void RecordMirror::WriteWhatWaited() {
       continue;
     }
     // An override that the operator has set since, even while this goes out, is the next start's.
-    Cloud().At(path).SetRawJsonValueIfAsync(
-        waiting.json, std::move(waiting.replaces), [key = path.back()](WriteOutcome outcome) {
-          if (outcome == WriteOutcome::Moved)
-            Log::Info("The cloud's {} stays as the operator has set it", key);
-        });
+    Cloud().At(path).SetRawJsonValueIfAsync(waiting.json, std::move(waiting.replaces),
+                                            KeptIfTheOperators(path.back()));
     balance = waiting_.erase(balance);
   }
 }

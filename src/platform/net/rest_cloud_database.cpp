@@ -191,7 +191,7 @@ void RestCloudDatabase::SendIf(std::shared_ptr<const Operation> write, std::size
           const WriteOutcome outcome = response.error.empty() ? WriteOutcome::Failed : OutcomeOf(response);
           return Decide(*write, outcome, response, ReasonOf(response, kNoNode));
         }
-        if (!HoldsJson(snapshot.rawJson, write->expected[next].json)) {
+        if (!Meets(snapshot.rawJson, write->expected[next])) {
           return Decide(*write, WriteOutcome::Moved, response, {});
         }
         SendIf(write, next + 1, tagged ? response.Header("etag") : tag, rechecking);

@@ -69,6 +69,10 @@ bool HoldsJson(std::string_view rawJson, std::string_view expected) {
   return heldLeaves == wantedLeaves;
 }
 
+bool Meets(std::string_view rawJson, const CloudExpectation& expectation) {
+  return HoldsJson(rawJson, expectation.json) != expectation.unlike;
+}
+
 std::string_view NameOf(DependencyStatus status) {
   return status == DependencyStatus::Available ? "Available" : "UnavailableOther";
 }

@@ -39,10 +39,12 @@ using SnapshotCallback = std::function<void(const DataSnapshot&)>;
 // Whether the database took a write: false for one that it refused or never answered.
 using WriteCallback = std::function<void(bool taken)>;
 
-// What a node must hold for a conditional write to go out: JSON text, "null" for no node.
+// What a node must hold for a conditional write to go out: JSON text, "null" for no node; or, `unlike`,
+// anything but that.
 struct CloudExpectation {
   CloudPath path;
   std::string json;
+  bool unlike = false;
 };
 
 // How a conditional write went.
@@ -62,6 +64,8 @@ using ConditionalWriteCallback = std::function<void(WriteOutcome)>;
 // are one when they are the same double (1 and 1.0, or a time in ticks and its rounded echo), nulls and
 // empty containers vanish, and an array is the object of its indices.
 bool HoldsJson(std::string_view rawJson, std::string_view expected);
+// Whether a node's JSON text meets the expectation, compared as HoldsJson does.
+bool Meets(std::string_view rawJson, const CloudExpectation& expectation);
 
 class CloudDatabase;
 

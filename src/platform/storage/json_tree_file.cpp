@@ -125,7 +125,7 @@ bool JsonTreeFile::WriteIf(const CloudPath& path, std::string_view json,
   bool holds = false;
   InTransaction(*database_, [&] {
     holds = std::ranges::all_of(expected, [this](const CloudExpectation& expectation) {
-      return HoldsJson(Read(expectation.path), expectation.json);
+      return Meets(Read(expectation.path), expectation);
     });
     if (holds) Replace(path, json);
   });
