@@ -595,6 +595,66 @@ TEST_P(GrantsWhileTheGameRuns, AreGivenAtTheNextStart) {
   }
 }
 
+// A logout writes the social account's record whole: the override of the coins and the increment of the gems
+// that the operator set there while the game ran stay in it, and the next start on the account gives them.
+TEST_P(GrantsWhileTheGameRuns, StayThroughALogout) {
+  const CloudPath node{"fb_users", kHazel};
+  PrepareDevice("phone", Veteran(kHazel), kHazel);
+  Tree().Write(node, Veteran(kHazel).dump());
+  StartOnMap();
+  game->Wait(1);
+  const json grants{{"TypeOfCoinCurrencySupport", 1},
+                    {"Coins", 7000},
+                    {"TypeOfGemCurrencySupport", 2},
+                    {"AmountOfGemsGivenByAdmin", 40}};
+  for (const auto& [key, value] : grants.items()) Tree().Write({node[0], node[1], key}, value.dump());
+  Earn(890);
+  // What no single write carries: only the whole record does.
+  Player().TotalScratcherCount = 3;
+  game->Wait(1);
+  TapInSideMenu("Social");
+  WaitForAnotherStart();
+  game->Wait(1);
+  const json copy = CloudNode(node);
+  EXPECT_EQ(copy["TotalScratcherCount"], 3) << "the record is written whole";
+  for (const auto& [key, value] : grants.items()) EXPECT_EQ(copy[key], value) << key;
+
+  PrepareDevice("phone", nullptr, kHazel);
+  StartOnMap();
+  EXPECT_EQ(std::pair(Player().Coins, Player().Gems), std::pair(7000, 90));
+}
+
+// The start gives 500 coins while the server refuses the writes that clear the grant, and the record's
+// upload: the logout's copy of the record clears the grant that was given, which the next start does not give
+// again.
+TEST_F(Accounts, ALogoutClearsTheGrantThatWasGiven) {
+  UseCloud(CloudRefusal::ServerError);
+  const std::string node = "/fb_users/" + kHazel;
+  PrepareDevice("phone", Veteran(kHazel), kHazel);
+  server->tree.Write(
+      {"fb_users", kHazel},
+      Veteran(kHazel, {{"TypeOfCoinCurrencySupport", 2}, {"AmountOfCoinsGivenByAdmin", 500}}).dump());
+  bool uploads = false;
+  server->answer = [&](const HttpRequest& request) {
+    const std::string path = request.target.substr(0, request.target.find('?'));
+    const bool clearing = path.starts_with(node + "/TypeOf") || path.starts_with(node + "/AmountOf");
+    if (request.method == "PUT" && (clearing || (path == node + ".json" && !uploads))) return HttpAnswer{500};
+    return server->AsDatabase(request);
+  };
+  StartOnMap();
+  EXPECT_EQ(Player().Coins, 1500);
+  game->Wait(1);
+  uploads = true;
+  TapInSideMenu("Social");
+  WaitForAnotherStart();
+  game->Wait(1);
+  EXPECT_EQ(CloudNode({"fb_users", kHazel, "TypeOfCoinCurrencySupport"}), 0);
+
+  PrepareDevice("phone", nullptr, kHazel);
+  StartOnMap();
+  EXPECT_EQ(Player().Coins, 1500);
+}
+
 // The ways in which a server may fail a write each time it is sent.
 enum class FailedWrite { ServerError, Silence, UnmovedPrecondition };
 

@@ -14,8 +14,6 @@ using core::PlayerData;
 using Grant = core::Enumerators::CurrencyAdminSupport;
 using nlohmann::json;
 
-constexpr GrantFields kGrants[] = {kCoinGrant, kGemGrant};
-
 std::string Text(int number) { return std::to_string(number); }
 
 CloudPath Beside(CloudPath path, const char* key) {
@@ -88,6 +86,25 @@ Expected GrantWrite(const PlayerData& record, const CloudPath& path, const json&
 }
 
 }  // namespace
+
+core::AdminGrant GrantIn(const PlayerData& copy, const GrantFields& fields) {
+  switch (const Grant mode = copy.*fields.modeField) {
+    case Grant::IncrementCurrency:
+      return {mode, copy.*fields.amountField};
+    case Grant::OverrideCurrencyAmount:
+      return {mode, copy.*fields.balanceField};
+    default:
+      return {};
+  }
+}
+
+bool WasGiven(const PlayerData& record, const GrantFields& fields, const CloudPath& node,
+              const AdminGrant& grant) {
+  const CloudPath mode = Below(node, fields.mode);
+  return record.*fields.applied == grant &&
+         std::ranges::any_of(record.pendingCloudWrites,
+                             [&mode](const core::PendingCloudWrite& write) { return write.path == mode; });
+}
 
 std::optional<std::vector<CloudExpectation>> WhatItReplaces(const PlayerData& record,
                                                             const core::PendingCloudWrite& write) {

@@ -9,19 +9,40 @@
 
 namespace bingo::online {
 
-// A currency's grant, as the cloud copy of the record names its fields.
+// A currency's grant: the record's fields, and their names in the cloud copy of the record.
 struct GrantFields {
+  core::Enumerators::CurrencyAdminSupport core::PlayerData::*modeField;
+  int core::PlayerData::*amountField;
+  // What an override sets.
+  int core::PlayerData::*balanceField;
   const char* mode;
   const char* amount;
-  // What an override sets.
   const char* balance;
   core::AdminGrant core::PlayerData::*applied;
 };
 
-inline constexpr GrantFields kCoinGrant{"TypeOfCoinCurrencySupport", "AmountOfCoinsGivenByAdmin", "Coins",
+inline constexpr GrantFields kCoinGrant{&core::PlayerData::TypeOfCoinCurrencySupport,
+                                        &core::PlayerData::AmountOfCoinsGivenByAdmin,
+                                        &core::PlayerData::Coins,
+                                        "TypeOfCoinCurrencySupport",
+                                        "AmountOfCoinsGivenByAdmin",
+                                        "Coins",
                                         &core::PlayerData::appliedCoinGrant};
-inline constexpr GrantFields kGemGrant{"TypeOfGemCurrencySupport", "AmountOfGemsGivenByAdmin", "Gems",
+inline constexpr GrantFields kGemGrant{&core::PlayerData::TypeOfGemCurrencySupport,
+                                       &core::PlayerData::AmountOfGemsGivenByAdmin,
+                                       &core::PlayerData::Gems,
+                                       "TypeOfGemCurrencySupport",
+                                       "AmountOfGemsGivenByAdmin",
+                                       "Gems",
                                        &core::PlayerData::appliedGemGrant};
+inline constexpr GrantFields kGrants[] = {kCoinGrant, kGemGrant};
+
+// The grant that a copy of the record from the cloud carries: none when its mode is none or unknown.
+core::AdminGrant GrantIn(const core::PlayerData& copy, const GrantFields& fields);
+// Whether `record` was given `grant`, which the cloud still carries at `node`, the record's copy: the write
+// that clears it waits.
+bool WasGiven(const core::PlayerData& record, const GrantFields& fields, const CloudPath& node,
+              const core::AdminGrant& grant);
 
 // What the nodes must still hold for `write` to go out: a write sent again after its answer was lost must
 // not undo what has changed since. None for a write that no payment of `record` makes: the queue is read

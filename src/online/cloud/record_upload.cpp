@@ -6,15 +6,68 @@
 
 #include "core/record/player_profile.h"
 #include "online/cloud/cloud_write_queue.h"
+#include "online/cloud/payment_writes.h"
 #include "platform/engine/log.h"
 
 namespace bingo::online {
 namespace {
 
 using core::PlayerProfile;
+using Grant = core::Enumerators::CurrencyAdminSupport;
+using nlohmann::json;
+
+// How often a logout's copy is made and sent again when the operator changes a grant while it goes out.
+constexpr int kTriesAtALogout = 3;
 
 void Save(const std::shared_ptr<PlayerProfile>& record) {
   if (record == PlayerProfile::Instance.Share()) PlayerProfile::SaveUserToMemory();
+}
+
+CloudPath Below(CloudPath node, const char* key) {
+  node.emplace_back(key);
+  return node;
+}
+
+// The record's copy, with the fields of each grant in `held`, the node's text, that the record was not given;
+// and in `expected`, what those fields hold now, so that a grant set after this read is not overwritten.
+std::string CopyLeavingGrants(const PlayerProfile& record, const CloudPath& node, const std::string& held,
+                              std::vector<CloudExpectation>& expected) {
+  json copy = json::parse(record.ToJson());
+  const json inCloud = json::parse(held.empty() ? "null" : held, nullptr, false);
+  // As the next start reads them.
+  const std::shared_ptr<PlayerProfile> granted = held.empty() ? nullptr : PlayerProfile::FromJson(held);
+  for (const GrantFields& fields : kGrants) {
+    const core::AdminGrant grant = granted ? GrantIn(*granted, fields) : core::AdminGrant{};
+    const bool standing = grant.mode != Grant::None && !WasGiven(record, fields, node, grant);
+    const char* kept = grant.mode == Grant::IncrementCurrency ? fields.amount : fields.balance;
+    for (const char* key : {fields.mode, kept}) {
+      const json value = inCloud.is_object() ? inCloud.value(key, json()) : json();
+      if (key == fields.mode || standing) expected.push_back({Below(node, key), value.dump()});
+      if (standing) copy[key] = value;
+    }
+  }
+  return copy.dump();
+}
+
+void UploadLeavingGrants(const std::shared_ptr<const PlayerProfile>& record, const CloudPath& node,
+                         int tries) {
+  Cloud().At(node).GetValueAsync([record, node, tries](const DataSnapshot& snapshot) {
+    if (snapshot.failed) {
+      return Log::Warning("The record is not written whole to {}: the copy there cannot be read",
+                          fmt::join(node, "/"));
+    }
+    std::vector<CloudExpectation> expected;
+    const std::string copy = CopyLeavingGrants(*record, node, snapshot.rawJson, expected);
+    Cloud().At(node).SetRawJsonValueIfAsync(
+        copy, std::move(expected), [record, node, tries](WriteOutcome outcome) {
+          if (outcome == WriteOutcome::Moved && tries > 1)
+            return UploadLeavingGrants(record, node, tries - 1);
+          if (outcome == WriteOutcome::Moved || outcome == WriteOutcome::Refused) {
+            Log::Warning("The record is not written whole to {}: the cloud {}", fmt::join(node, "/"),
+                         outcome == WriteOutcome::Moved ? "changes its grants meanwhile" : "refuses it");
+          }
+        });
+  });
 }
 
 }  // namespace
@@ -36,6 +89,10 @@ void UploadRecord(const std::shared_ptr<PlayerProfile>& record, const CloudPath&
     }
     if (CloudWriteQueue::Learned(*record, node, mark)) Save(record);
   });
+}
+
+void UploadRecordLeavingGrants(const std::shared_ptr<const PlayerProfile>& record, const CloudPath& node) {
+  UploadLeavingGrants(record, node, kTriesAtALogout);
 }
 
 std::string UploadMarkIn(const std::string& copy) {

@@ -3,10 +3,11 @@
 #include "core/record/player_profile.h"
 #include "core/sound/sound_manager.h"
 #include "economy/ads/ad_manager.h"
+#include "online/cloud/firebase_helper.h"
+#include "online/cloud/record_upload.h"
 #include "online/social/social_reply.h"
 #include "online/support/fresh_chat_implementation.h"
 #include "platform/engine/engine.h"
-#include "platform/services/cloud_database.h"
 #include "progression/profile/profile_pic.h"
 
 namespace bingo::shell {
@@ -94,7 +95,8 @@ void SideMenu::FaceBookButtonSideBar() {
   const PlayerProfile& player = *PlayerProfile::Instance;
   // A start that lost its connection may have left a guest's record in play, which has no social node.
   if (player.FBId == player.UseId) {
-    Cloud().GetReference("fb_users").Child(player.FBId).SetRawJsonValueAsync(player.ToJson());
+    online::UploadRecordLeavingGrants(PlayerProfile::Instance.Share(),
+                                      {online::FirebaseHelper::FB_USERS, player.FBId});
   }
   Social().LogOut();
   Scene::Load("Splash");

@@ -14,43 +14,33 @@ using Grant = core::Enumerators::CurrencyAdminSupport;
 
 using online::CloudWriteQueue;
 
-// One currency's fields of the record, with the keys of the grant's two.
-struct Currency {
-  Grant PlayerProfile::*mode;
-  int PlayerProfile::*given;
-  int PlayerProfile::*balance;
-  const online::GrantFields& fields;
-};
-
 CloudPath Below(CloudPath node, const char* key) {
   node.emplace_back(key);
   return node;
 }
 
-void ApplyGrant(const Currency& currency, const CloudPath& node, PlayerProfile& server,
+void ApplyGrant(const online::GrantFields& fields, const CloudPath& node, PlayerProfile& server,
                 PlayerProfile& local) {
-  const Grant mode = server.*currency.mode;
-  const bool increment = mode == Grant::IncrementCurrency;
-  if (increment || mode == Grant::OverrideCurrencyAmount) {
-    const core::AdminGrant grant{mode, increment ? server.*currency.given : server.*currency.balance};
-    const CloudPath modeNode = Below(node, currency.fields.mode);
-    if (local.*currency.fields.applied == grant && CloudWriteQueue::Holds(local, modeNode)) {
-      Log::Info("The grant in {} was applied already; the write that clears it waits", currency.fields.mode);
+  const core::AdminGrant grant = online::GrantIn(server, fields);
+  const bool increment = grant.mode == Grant::IncrementCurrency;
+  if (grant.mode != Grant::None) {
+    if (online::WasGiven(local, fields, node, grant)) {
+      Log::Info("The grant in {} was applied already; the write that clears it waits", fields.mode);
     } else if (increment) {
-      core::AddTo(local.*currency.balance, server.*currency.given);
+      core::AddTo(local.*fields.balanceField, grant.amount);
     } else {
-      local.*currency.balance = server.*currency.balance;
+      local.*fields.balanceField = grant.amount;
     }
-    local.*currency.fields.applied = grant;
-    CloudWriteQueue::Add(local, modeNode, "0");
-    if (increment) CloudWriteQueue::Add(local, Below(node, currency.fields.amount), "0");
+    local.*fields.applied = grant;
+    CloudWriteQueue::Add(local, Below(node, fields.mode), "0");
+    if (increment) CloudWriteQueue::Add(local, Below(node, fields.amount), "0");
   }
   if (increment) {
-    server.*currency.given = 0;
-    local.*currency.given = 0;
+    server.*fields.amountField = 0;
+    local.*fields.amountField = 0;
   }
-  server.*currency.mode = Grant::None;
-  local.*currency.mode = Grant::None;
+  server.*fields.modeField = Grant::None;
+  local.*fields.modeField = Grant::None;
 }
 
 bool StoredWins(const Account& account, const Record& stored, const PlayerProfile& cloud) {
@@ -99,12 +89,7 @@ void ClaimRecord(const Account& account, PlayerProfile& record) {
 }
 
 void CheckForAdminCurrencyAddedToAccount(PlayerProfile& server, PlayerProfile& local, const CloudPath& node) {
-  ApplyGrant({&PlayerProfile::TypeOfCoinCurrencySupport, &PlayerProfile::AmountOfCoinsGivenByAdmin,
-              &PlayerProfile::Coins, online::kCoinGrant},
-             node, server, local);
-  ApplyGrant({&PlayerProfile::TypeOfGemCurrencySupport, &PlayerProfile::AmountOfGemsGivenByAdmin,
-              &PlayerProfile::Gems, online::kGemGrant},
-             node, server, local);
+  for (const online::GrantFields& fields : online::kGrants) ApplyGrant(fields, node, server, local);
 }
 
 void TransferAchievements(PlayerProfile& record) {
